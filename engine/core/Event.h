@@ -1,0 +1,139 @@
+#pragma once
+// Multicast events. Handlers run in subscription order on a snapshot taken when the event is raised:
+// a handler removed during a raise still runs in that raise, one added during a raise does not.
+// Removing by key takes away the most recent equal subscription; removing an absent one does nothing.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// Identifies one subscription made with a plain callable.
+struct SubscriptionId {
+    uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    friend bool operator==(SubscriptionId, SubscriptionId) = default;
+};
+
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    SubscriptionId Add(Handler handler) {
+        auto slot = std::make_shared<Slot>();
+        slot->id = ++_nextId;
+        slot->handler = std::move(handler);
+        _slots.push_back(slot);
+        return SubscriptionId{slot->id};
+    }
+
+    // Member-function subscriptions compare equal by (object, function), like delegates.
+    template <class T>
+    void Add(T* object, void (T::*method)(Args...)) {
+        auto slot = std::make_shared<Slot>();
+        slot->id = ++_nextId;
+        slot->key = MakeKey(object, method);
+        slot->handler = [object, method](Args... args) { (object->*method)(args...); };
+        _slots.push_back(slot);
+    }
+
+    void Remove(SubscriptionId id) {
+        for (auto it = _slots.rbegin(); it != _slots.rend(); ++it) {
+            if ((*it)->id == id.value) {
+                _slots.erase(std::next(it).base());
+                return;
+            }
+        }
+    }
+
+    template <class T>
+    void Remove(T* object, void (T::*method)(Args...)) {
+        Key key = MakeKey(object, method);
+        for (auto it = _slots.rbegin(); it != _slots.rend(); ++it) {
+            if ((*it)->key && *(*it)->key == key) {
+                _slots.erase(std::next(it).base());
+                return;
+            }
+        }
+    }
+
+    void Clear() { _slots.clear(); }
+    size_t Count() const { return _slots.size(); }
+    bool Empty() const { return _slots.empty(); }
+
+    // Raise. Exceptions from a handler propagate to the raiser, as with a plain call.
+    void Invoke(Args... args) const {
+        if (_slots.empty()) return;
+        auto snapshot = _slots;
+        for (const auto& slot : snapshot) slot->handler(args...);
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+
+private:
+    struct Key {
+        const void* object = nullptr;
+        std::array<unsigned char, 2 * sizeof(void*)> method{};
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct Slot {
+        uint64_t id = 0;
+        std::optional<Key> key;
+        Handler handler;
+    };
+
+    template <class T, class M>
+    static Key MakeKey(T* object, M method) {
+        static_assert(sizeof(M) <= sizeof(Key::method));
+        Key key;
+        key.object = object;
+        std::memcpy(key.method.data(), &method, sizeof(M));
+        return key;
+    }
+
+    std::vector<std::shared_ptr<Slot>> _slots;
+    uint64_t _nextId = 0;
+};
+
+// Removes its subscription when it goes out of scope: a component keeps one per outside event so that
+// a destroyed component can never be called back.
+class ScopedSubscription {
+public:
+    ScopedSubscription() = default;
+    template <class... Args>
+    ScopedSubscription(Event<Args...>& event, typename Event<Args...>::Handler handler) {
+        SubscriptionId id = event.Add(std::move(handler));
+        _remove = [&event, id] { event.Remove(id); };
+    }
+    ScopedSubscription(ScopedSubscription&& other) noexcept : _remove(std::move(other._remove)) {
+        other._remove = nullptr;
+    }
+    ScopedSubscription& operator=(ScopedSubscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _remove = std::move(other._remove);
+            other._remove = nullptr;
+        }
+        return *this;
+    }
+    ~ScopedSubscription() { Reset(); }
+    void Reset() {
+        if (_remove) _remove();
+        _remove = nullptr;
+    }
+    // The event is going away before this subscription: forget it without touching the event.
+    void Release() { _remove = nullptr; }
+
+private:
+    std::function<void()> _remove;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// Behaviour attached to an Object. Lifecycle, in order (docs/architecture.md has the whole frame):
+//   Construct(container)  injection, before anything else, also for components on inactive objects
+//   OnCreate()            once, when the object is first active (synchronously inside SetActive)
+//   OnEnable()            each time the component becomes active and enabled
+//   OnFirstFrame()        once, before the first OnUpdate
+//   OnUpdate() / OnLateUpdate()   every frame while active and enabled
+//   OnDisable()           each time it stops being active and enabled (also before destruction)
+//   OnDestroy()           once, at the end of the frame of Destroy, if OnCreate ran
+#include <string>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Object;
+class World;
+class Container;
+class Time;
+
+class Component : public Trackable {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    Object& Owner() const { return *_owner; }
+    World& GetWorld() const;
+    const Time& GetTime() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Created, enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const { return _enableCalled; }
+    bool IsCreated() const { return _created; }
+    bool IsDestroyed() const { return _destroyRequested; }
+
+    // Deferred to the end of the frame.
+    void Destroy();
+
+    // Short type name for logs ("DragToTarget").
+    virtual std::string TypeLabel() const;
+
+    virtual void Construct(Container&) {}
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnFocus(bool /*hasFocus*/) {}
+
+private:
+    friend class Object;
+    friend class World;
+
+    Object* _owner = nullptr;
+    size_t _order = 0;  // slot in the world's creation-order list
+    bool _enabled = true;
+    bool _injected = false;
+    bool _created = false;
+    bool _enableCalled = false;
+    bool _started = false;
+    bool _destroyRequested = false;
+    bool _destroyCalled = false;
+};
+
+template <class T>
+    requires std::is_base_of_v<Component, T>
+Handle<T> HandleOf(T& component) {
+    return Handle<T>(component, &component);
+}
+
+}  // namespace engine

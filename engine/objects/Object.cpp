@@ -1,0 +1,223 @@
+#include "engine/objects/Object.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/objects/Scene.h"
+#include "engine/objects/World.h"
+
+namespace engine {
+
+Object::Object(Scene& scene, std::string name) : _name(std::move(name)), _scene(&scene) {}
+
+Object::~Object() {
+    // Children first, then components, so nothing outlives what it belongs to.
+    _children.clear();
+    _components.clear();
+}
+
+World& Object::GetWorld() const { return _scene->GetWorld(); }
+
+std::string Object::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
+
+bool Object::ActiveInHierarchy() const {
+    for (const Object* o = this; o; o = o->_parent)
+        if (!o->_activeSelf) return false;
+    return true;
+}
+
+void Object::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    SyncSubtree();
+}
+
+void Object::SyncComponents() {
+    if (!_scene->IsLive()) return;
+    World& world = GetWorld();
+    std::vector<Handle<Component>> snapshot;
+    snapshot.reserve(_components.size());
+    for (auto& c : _components) snapshot.push_back(HandleOf(*c));
+    for (auto& h : snapshot)
+        if (Component* c = h.Get()) world.Sync(*c);
+}
+
+void Object::SyncSubtree() {
+    if (!_scene->IsLive()) return;
+    Handle<Object> self = HandleOf(this);
+    SyncComponents();
+    if (!self) return;
+    std::vector<Handle<Object>> children;
+    children.reserve(_children.size());
+    for (auto& c : _children) children.push_back(HandleOf(c.get()));
+    for (auto& h : children)
+        if (Object* child = h.Get()) child->SyncSubtree();
+}
+
+size_t Object::SiblingIndex() const {
+    const auto& list = _parent ? _parent->_children : _scene->_roots;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return i;
+    return 0;
+}
+
+std::unique_ptr<Object> Object::DetachFromParent() {
+    if (!_parent) return _scene->ReleaseRoot(*this);
+    auto& siblings = _parent->_children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
+    std::unique_ptr<Object> self = std::move(*it);
+    siblings.erase(it);
+    _parent = nullptr;
+    return self;
+}
+
+void Object::SetSceneRecursive(Scene& scene) {
+    _scene = &scene;
+    for (auto& c : _children) c->SetSceneRecursive(scene);
+}
+
+bool Object::IsDescendantOf(const Object& other) const {
+    for (const Object* o = _parent; o; o = o->_parent)
+        if (o == &other) return true;
+    return false;
+}
+
+void Object::SetParent(Object* newParent, bool keepWorldPose) {
+    if (newParent == _parent) return;
+    if (newParent == this || (newParent && newParent->IsDescendantOf(*this)))
+        throw InvalidOperationException("Cannot parent '" + _name + "' under itself or its own child.");
+    glm::vec3 worldPos = Position();
+    glm::quat worldRot = Rotation();
+    glm::vec3 worldScale = LossyScale();
+
+    std::unique_ptr<Object> self = DetachFromParent();
+    if (newParent) {
+        if (&newParent->GetScene() != _scene) SetSceneRecursive(newParent->GetScene());
+        _parent = newParent;
+        newParent->_children.push_back(std::move(self));
+    } else {
+        _scene->AdoptRoot(std::move(self));
+    }
+    if (keepWorldPose) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
+        auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
+        _localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)};
+    }
+    SyncSubtree();
+}
+
+Object* Object::Find(std::string_view relativePath) const {
+    const Object* current = this;
+    while (!relativePath.empty() && current) {
+        size_t slash = relativePath.find('/');
+        std::string_view part = relativePath.substr(0, slash);
+        const Object* next = nullptr;
+        for (auto& c : current->_children)
+            if (c->_name == part) {
+                next = c.get();
+                break;
+            }
+        current = next;
+        relativePath = slash == std::string_view::npos ? std::string_view() : relativePath.substr(slash + 1);
+    }
+    return const_cast<Object*>(current);
+}
+
+Object& Object::CreateChild(std::string name) { return _scene->CreateObject(std::move(name), this); }
+
+// --- transform ---
+
+glm::quat Object::LocalRotation() const {
+    // Z first, then X, then Y (2D rotation is about z; x and y tilt sprites in 3D).
+    glm::vec3 r = glm::radians(_localEuler);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::quat Object::Rotation() const { return _parent ? _parent->Rotation() * LocalRotation() : LocalRotation(); }
+
+namespace {
+
+// Euler degrees in the Z, X, Y order that LocalRotation composes.
+glm::vec3 EulerFromQuat(glm::quat q) {
+    glm::mat4 m = glm::toMat4(glm::normalize(q));
+    float x = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
+    float y, z;
+    if (std::abs(std::cos(x)) > 1e-6f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    return glm::degrees(glm::vec3(x, y, z));
+}
+
+}  // namespace
+
+void Object::SetRotation(glm::quat worldRotation) {
+    glm::quat local = _parent ? glm::inverse(_parent->Rotation()) * worldRotation : worldRotation;
+    _localEuler = EulerFromQuat(local);
+}
+
+glm::vec3 Object::EulerAngles() const {
+    if (!_parent) return _localEuler;
+    glm::vec3 parent = _parent->EulerAngles();
+    if (parent.x == 0 && parent.y == 0 && _localEuler.x == 0 && _localEuler.y == 0)
+        return {0, 0, parent.z + _localEuler.z};  // the common 2D case, exact
+    return EulerFromQuat(Rotation());
+}
+
+glm::mat4 Object::LocalMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
+    m *= glm::toMat4(LocalRotation());
+    return glm::scale(m, _localScale);
+}
+
+glm::mat4 Object::LocalToWorld() const { return _parent ? _parent->LocalToWorld() * LocalMatrix() : LocalMatrix(); }
+
+glm::mat4 Object::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+glm::vec3 Object::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+
+void Object::SetPosition(glm::vec3 worldPosition) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+glm::vec3 Object::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+
+glm::vec3 Object::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
+
+glm::vec3 Object::InverseTransformPoint(glm::vec3 world) const {
+    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+}
+
+// --- components, destruction ---
+
+void Object::Attach(std::unique_ptr<Component> component) {
+    component->_owner = this;
+    Component& ref = *component;
+    _components.push_back(std::move(component));
+    GetWorld().OnComponentAttached(ref);
+}
+
+void Object::Destroy() {
+    if (_destroyRequested) return;
+    _destroyRequested = true;
+    GetWorld().QueueDestroy(*this);
+}
+
+void Object::MarkPersistent() {
+    if (_parent) throw InvalidOperationException("Only a root object can survive scene loads: '" + Path() + "'");
+    Scene& target = GetWorld().PersistentScene();
+    if (_scene == &target) return;
+    std::unique_ptr<Object> self = _scene->ReleaseRoot(*this);
+    SetSceneRecursive(target);
+    target.AdoptRoot(std::move(self));
+}
+
+}  // namespace engine

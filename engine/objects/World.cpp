@@ -1,0 +1,319 @@
+#include "engine/objects/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+World::World()
+    : _projectContainer(std::make_unique<Container>()),
+      _persistent(std::make_unique<Scene>(*this, "Persistent", true)),
+      _active(std::make_unique<Scene>(*this, "Empty")) {
+    _persistent->_live = true;
+    _active->_live = true;
+}
+
+World::~World() {
+    // Tear down like a scene change, so every destroy callback runs before anything is freed.
+    SceneUnloading.Invoke(*_active);
+    for (size_t i = 0; i < _active->RootCount(); ++i) RunDestroyCallbacks(_active->Root(i));
+    for (size_t i = 0; i < _persistent->RootCount(); ++i) RunDestroyCallbacks(_persistent->Root(i));
+    _active.reset();
+    _persistent.reset();
+    _ordered.clear();
+    _projectContainer.reset();
+}
+
+std::unique_ptr<Scene> World::NewScene(std::string name) { return std::make_unique<Scene>(*this, std::move(name)); }
+
+void World::SafeCall(Component& component, const char* callback, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in ") + callback + " of " + component.TypeLabel() + " on '" +
+                   component.Owner().Path() + "': " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Unknown exception in ") + callback + " of " + component.TypeLabel() + " on '" +
+                   component.Owner().Path() + "'");
+    }
+}
+
+void World::SafeCallback(Component& component, const char* callback, void (Component::*method)()) {
+    try {
+        (component.*method)();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in ") + callback + " of " + component.TypeLabel() + " on '" +
+                   component.Owner().Path() + "': " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Unknown exception in ") + callback + " of " + component.TypeLabel() + " on '" +
+                   component.Owner().Path() + "'");
+    }
+}
+
+void World::Inject(Component& component) {
+    if (component._injected) return;
+    component._injected = true;
+    Container& container = component.Owner().GetScene().GetContainer();
+    // An injection failure is a content or wiring error: log it and let the component run without.
+    SafeCall(component, "Construct", [&] { component.Construct(container); });
+}
+
+void World::OnComponentAttached(Component& component) {
+    Scene& scene = component.Owner().GetScene();
+    if (!scene.IsLive() || _batchDepth > 0) {
+        if (scene.IsLive()) _batchPending.push_back(HandleOf(component));
+        return;  // a scene being built is injected when it goes live
+    }
+    Inject(component);
+    Sync(component);
+}
+
+void World::EndBatch() {
+    if (--_batchDepth > 0) return;
+    auto pending = std::move(_batchPending);
+    _batchPending.clear();
+    for (auto& h : pending)
+        if (Component* c = h.Get()) Inject(*c);
+    for (auto& h : pending)
+        if (Component* c = h.Get()) Sync(*c);
+}
+
+void World::Sync(Component& c) {
+    if (c._destroyCalled || !c._owner) return;
+    Object& o = c.Owner();
+    if (!o.GetScene().IsLive() || (_batchDepth > 0 && !c._injected)) return;
+    auto live = [&] { return !o._destroyDone && o.ActiveInHierarchy(); };
+    if (!c._created) {
+        if (!live()) return;
+        Inject(c);
+        c._created = true;
+        c._order = _ordered.size();
+        _ordered.push_back(&c);
+        _pendingFirstFrame.push_back(HandleOf(c));
+        Handle<Component> self = HandleOf(c);
+        SafeCallback(c, "OnCreate", &Component::OnCreate);
+        if (!self || c._destroyCalled) return;
+    }
+    bool shouldEnable = live() && c._enabled;
+    if (shouldEnable && !c._enableCalled) {
+        c._enableCalled = true;
+        SafeCallback(c, "OnEnable", &Component::OnEnable);
+    } else if (!shouldEnable && c._enableCalled) {
+        c._enableCalled = false;
+        SafeCallback(c, "OnDisable", &Component::OnDisable);
+    }
+}
+
+void World::GoLive(Scene& scene) {
+    scene._live = true;
+    std::vector<Handle<Component>> all;
+    scene.VisitObjects(true, [&](const Object& o) {
+        for (auto& c : o.Components()) all.push_back(HandleOf(*c));
+        return true;
+    });
+    for (auto& h : all)
+        if (Component* c = h.Get()) Inject(*c);
+    for (auto& h : all)
+        if (Component* c = h.Get()) Sync(*c);
+}
+
+void World::ReplaceScene(std::unique_ptr<Scene> scene) {
+    if (!scene) throw ArgumentNullException("scene");
+    std::unique_ptr<Scene> old = std::move(_active);
+    _active = std::move(scene);
+    // Old scene: every callback first, then free, so no destroy callback sees freed neighbours.
+    SceneUnloading.Invoke(*old);
+    for (size_t i = 0; i < old->RootCount(); ++i) RunDestroyCallbacks(old->Root(i));
+    old.reset();
+    CompactOrder();
+    GoLive(*_active);
+    SceneLoaded.Invoke(*_active);
+}
+
+void World::RequestSceneLoad(std::string name, SceneBuilder builder) {
+    _pendingLoadName = std::move(name);
+    _pendingLoad = std::move(builder);
+}
+
+void World::ProcessSceneLoad() {
+    if (!_pendingLoad) return;
+    SceneBuilder builder = std::move(_pendingLoad);
+    std::string name = std::move(_pendingLoadName);
+    _pendingLoad = nullptr;
+    _pendingLoadName.clear();
+    std::unique_ptr<Scene> scene;
+    try {
+        scene = builder(*this);
+    } catch (const std::exception& e) {
+        Log::Error("Failed to load scene '" + name + "': " + e.what());
+        return;
+    }
+    if (!scene) {
+        Log::Error("Failed to load scene '" + name + "'");
+        return;
+    }
+    ReplaceScene(std::move(scene));
+}
+
+void World::QueueDestroy(Object& object) { _destroyObjects.push_back(HandleOf(&object)); }
+
+void World::QueueDestroy(Component& component) { _destroyComponents.push_back(HandleOf(component)); }
+
+void World::RunDestroyCallbacks(Component& c) {
+    if (c._destroyCalled) return;
+    if (c._enableCalled) {
+        c._enableCalled = false;
+        SafeCallback(c, "OnDisable", &Component::OnDisable);
+    }
+    c._destroyCalled = true;
+    if (c._created) {
+        SafeCallback(c, "OnDestroy", &Component::OnDestroy);
+        if (c._order < _ordered.size() && _ordered[c._order] == &c) _ordered[c._order] = nullptr;
+        _orderDirty = true;
+    }
+}
+
+void World::RunDestroyCallbacks(Object& root) {
+    // Disable the whole subtree first, then destroy it, like a deactivation followed by teardown.
+    std::vector<Object*> objects;
+    root.VisitSubtree(true, [&](const Object& o) {
+        if (!o._destroyDone) objects.push_back(const_cast<Object*>(&o));
+        return true;
+    });
+    for (Object* o : objects) o->_destroyDone = true;
+    for (Object* o : objects)
+        for (auto& c : o->_components)
+            if (c->_enableCalled) {
+                c->_enableCalled = false;
+                SafeCallback(*c, "OnDisable", &Component::OnDisable);
+            }
+    for (Object* o : objects)
+        for (size_t i = 0; i < o->_components.size(); ++i) RunDestroyCallbacks(*o->_components[i]);
+}
+
+void World::ProcessDestroys() {
+    // Destroy callbacks may destroy more; keep going until nothing is queued.
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        auto objects = std::move(_destroyObjects);
+        auto components = std::move(_destroyComponents);
+        _destroyObjects.clear();
+        _destroyComponents.clear();
+        for (auto& h : components)
+            if (Component* c = h.Get()) RunDestroyCallbacks(*c);
+        for (auto& h : objects)
+            if (Object* o = h.Get()) RunDestroyCallbacks(*o);
+        // Free after every callback of this round has run.
+        for (auto& h : components) {
+            Component* c = h.Get();
+            if (!c) continue;
+            auto& list = c->Owner()._components;
+            auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+            if (it != list.end()) list.erase(it);
+        }
+        for (auto& h : objects) {
+            Object* o = h.Get();
+            if (!o) continue;
+            std::unique_ptr<Object> doomed = o->DetachFromParent();
+        }
+    }
+    CompactOrder();
+}
+
+void World::CompactOrder() {
+    if (!_orderDirty) return;
+    _orderDirty = false;
+    std::erase(_ordered, nullptr);
+    for (size_t i = 0; i < _ordered.size(); ++i) _ordered[i]->_order = i;
+}
+
+void World::RunFirstFrames() {
+    if (_pendingFirstFrame.empty()) return;
+    auto pending = std::move(_pendingFirstFrame);
+    _pendingFirstFrame.clear();
+    std::vector<Handle<Component>> waiting;
+    for (auto& h : pending) {
+        Component* c = h.Get();
+        if (!c || c->_started || c->_destroyCalled) continue;
+        if (!c->_enableCalled) {
+            waiting.push_back(h);  // runs when it is first enabled
+            continue;
+        }
+        c->_started = true;
+        SafeCallback(*c, "OnFirstFrame", &Component::OnFirstFrame);
+    }
+    for (auto& h : waiting) _pendingFirstFrame.push_back(h);
+}
+
+void World::RunUpdates(bool late) {
+    const size_t count = _ordered.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _ordered[i];
+        if (!c || !c->_started || !c->_enableCalled) continue;
+        if (late) SafeCallback(*c, "OnLateUpdate", &Component::OnLateUpdate);
+        else SafeCallback(*c, "OnUpdate", &Component::OnUpdate);
+    }
+}
+
+World::HookId World::AddHook(FramePhase phase, std::function<void()> hook) {
+    _hooks.push_back({++_nextHook, phase, std::move(hook)});
+    return _nextHook;
+}
+
+void World::RemoveHook(HookId id) {
+    std::erase_if(_hooks, [&](const Hook& h) { return h.id == id; });
+}
+
+void World::RunHooks(FramePhase phase) {
+    // Copy: a hook may add or remove hooks.
+    std::vector<std::function<void()>> due;
+    for (auto& h : _hooks)
+        if (h.phase == phase) due.push_back(h.fn);
+    for (auto& fn : due) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in a frame system: ") + e.what());
+        }
+    }
+}
+
+void World::SendFocus(bool hasFocus) {
+    const size_t count = _ordered.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _ordered[i];
+        if (!c || !c->_enableCalled) continue;
+        SafeCall(*c, "OnFocus", [&] { c->OnFocus(hasFocus); });
+    }
+}
+
+void World::Frame(float unscaledDelta) {
+    _time.BeginFrame(unscaledDelta);
+    RunHooks(FramePhase::PlatformEvents);
+    RunHooks(FramePhase::UiPointer);
+    RunHooks(FramePhase::ColliderPointer);
+    RunFirstFrames();
+    RunUpdates(false);
+    RunHooks(FramePhase::Update);
+    RunHooks(FramePhase::Tasks);
+    RunHooks(FramePhase::Tweens);
+    RunUpdates(true);
+    RunHooks(FramePhase::LateUpdate);
+    ProcessDestroys();
+    ProcessSceneLoad();
+    RunHooks(FramePhase::Render);
+}
+
+void World::RunFrames(int count, float step) {
+    for (int i = 0; i < count; ++i) Frame(step);
+}
+
+bool World::RunUntil(const std::function<bool()>& condition, int maxFrames, float step) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Frame(step);
+    }
+    return condition();
+}
+
+}  // namespace engine

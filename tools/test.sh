@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and runs every test: the normal build, then the sanitizer build
+# (address and undefined behaviour), then the content checks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh
+
+JOBS=$(nproc)
+run_suite() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j"$JOBS"
+    ctest --test-dir "$dir" --output-on-failure -j"$JOBS" --timeout 600
+}
+
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
+if [ -x tools/extra-checks.sh ]; then tools/extra-checks.sh; fi
+echo "all test suites passed"
