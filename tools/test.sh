@@ -15,5 +15,6 @@ run_suite() {
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
+bash tools/fuzz.sh 20
 if [ -x tools/extra-checks.sh ]; then tools/extra-checks.sh; fi
 echo "all test suites passed"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a short bounded time.
+# Usage: tools/fuzz.sh [seconds-per-target]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SECONDS_EACH=${1:-20}
+DIR=build/fuzz
+CXX=clang++ cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_FUZZERS=ON \
+    -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$DIR" -j"$(nproc)"
+shopt -s nullglob
+for src in fuzz/*.cpp; do
+    name=$(basename "$src" .cpp)
+    corpus="$DIR/corpus/$name"
+    mkdir -p "$corpus"
+    seeds="fuzz/seeds/$name"
+    [ -d "$seeds" ] || seeds=""
+    echo "fuzzing $name for ${SECONDS_EACH}s"
+    "$DIR/$name" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -print_final_stats=0 \
+        "$corpus" $seeds > "$DIR/$name.log" 2>&1 || { tail -50 "$DIR/$name.log"; exit 1; }
+done
+echo "fuzzers ran clean"
