@@ -1,8 +1,8 @@
 // Rasterises one image with SDL_image and writes it as PNG, so an SVG can be
 // checked with exactly the renderer the game uses (SDL_image's nanosvg).
 //
-// Build: g++ -std=c++20 -O2 -Wall -Wextra -o svgcheck svgcheck.cpp $(pkg-config --cflags --libs sdl2 SDL2_image)
-// Use:   svgcheck in.svg out.png    (prints the size; exit code 1 on failure)
+// Build: g++ -std=c++20 -O2 -Wall -Wextra -o svgcheck svgcheck.cpp $(pkg-config --cflags --libs sdl2
+// SDL2_image) Use:   svgcheck in.svg out.png    (prints the size; exit code 1 on failure)
 #include <SDL.h>
 #include <SDL_image.h>
 
