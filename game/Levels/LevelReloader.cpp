@@ -16,14 +16,14 @@ namespace game::Levels {
 LevelReloader::LevelReloader(engine::Container& c)
     : _sceneLoader(c.Resolve<SceneLoading::ISceneLoader>()),
       _audioService(c.Resolve<Audio::IAudioService>()),
-      _saveDataHolder(c.Resolve<SaveLoad::SaveDataHolder>()),
+      _saveDataHolder(c.Resolve<SaveLoad::Data::SaveDataHolder>()),
       _menuController(c.Resolve<UI::GameUi>().MenuController()),
       _levelsData(c.Resolve<LevelsData>()),
       _world(c.TryResolve<engine::World>()) {}
 
 LevelReloader::~LevelReloader() { Dispose(); }
 
-ProgressData& LevelReloader::ProgressData() const { return _saveDataHolder.ProgressData; }
+ProgressData& LevelReloader::ProgressData() const { return *_saveDataHolder.ProgressData; }
 
 void LevelReloader::Initialize() {
     if (!_menuController || _subscription) return;

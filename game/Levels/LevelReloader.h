@@ -12,7 +12,7 @@ class ISceneLoader;
 namespace game::Audio {
 class IAudioService;
 }
-namespace game::SaveLoad {
+namespace game::SaveLoad::Data {
 class SaveDataHolder;
 }
 namespace game::Settings {
@@ -43,7 +43,7 @@ public:
 private:
     SceneLoading::ISceneLoader& _sceneLoader;
     Audio::IAudioService& _audioService;
-    SaveLoad::SaveDataHolder& _saveDataHolder;
+    SaveLoad::Data::SaveDataHolder& _saveDataHolder;
     Settings::MenuController* _menuController;
     const LevelsData& _levelsData;
     engine::World* _world;

@@ -6,7 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/World.h"
-#include "engine/tasks/Task.h"
+#include "engine/tasks/Tasks.h"
 #include "game/Ads/InterstitialController.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
 #include "game/Analytics/AnalyticsManager.h"
@@ -34,16 +34,13 @@
 namespace game::NewScripts {
 namespace {
 engine::Handle<CookingGameController> g_instance;
-
-// Invariant-culture general format with at most 7 significant digits ("83.41235", "0").
-std::string FormatSeconds(float seconds) { return fmt::format("{:.7g}", seconds); }
 }  // namespace
 
 CookingGameController* CookingGameController::Instance() { return g_instance.Get(); }
 
 void CookingGameController::Construct(engine::Container& c) {
-    _saveLoadService = &c.Resolve<SaveLoad::ISaveLoadService>();
-    _saveDataHolder = &c.Resolve<SaveLoad::SaveDataHolder>();
+    _saveLoadService = &c.Resolve<SaveLoad::Contracts::ISaveLoadService>();
+    _saveDataHolder = &c.Resolve<SaveLoad::Data::SaveDataHolder>();
     _audioService = &c.Resolve<Audio::IAudioService>();
     _interstitialController = &c.Resolve<Ads::InterstitialController>();
     _gameUi = &c.Resolve<UI::GameUi>();
@@ -52,11 +49,12 @@ void CookingGameController::Construct(engine::Container& c) {
     _levelReloader = c.ResolveShared<Levels::LevelReloader>();
     _timeLimit = &c.Resolve<TimeLimit::LevelTimeLimit>();
     _pointer = c.TryResolve<engine::Pointer>();
+    _remoteConfig = c.TryResolve<Analytics::AbTesting::RemoteConfigManager>();
 }
 
 bool CookingGameController::UseDependenciesLogic() const { return _config && _config->UseDependenciesLogic; }
 
-Levels::ProgressData& CookingGameController::ProgressData() const { return _saveDataHolder->ProgressData; }
+Levels::ProgressData& CookingGameController::ProgressData() const { return *_saveDataHolder->ProgressData; }
 
 void CookingGameController::OnCreate() {
     g_instance = engine::HandleOf(*this);
@@ -87,8 +85,8 @@ void CookingGameController::OnCreate() {
 
     StepIndexChanged.Invoke();
 
-    if (Analytics::AbTesting::RemoteConfigManager::InterstitialType() == Analytics::AbTesting::InterstitialType::LevelStart)
-        engine::StartTask(_interstitialController->TryShowInterstitial(ProgressData().Level), Owner());
+    if (!_remoteConfig || _remoteConfig->InterstitialType() == Analytics::AbTesting::InterstitialType::LevelStart)
+        engine::StartTask(*this, _interstitialController->TryShowInterstitial(ProgressData().Level), "TryShowInterstitial");
 }
 
 bool CookingGameController::IsCurrentStep(const StepItem& item) const {
@@ -123,13 +121,13 @@ void CookingGameController::ActivateTier(int tierNumber) {
 }
 
 void CookingGameController::ChangeTier(float delay, SmokeAnimController& smoke) {
-    engine::StartTask(ChangeTierAsync(delay, engine::HandleOf(smoke)), Owner());
+    engine::StartTask(*this, ChangeTierAsync(delay, engine::HandleOf(smoke)), "ChangeTier");
 }
 
-engine::Task CookingGameController::ChangeTierAsync(float delay, engine::Handle<SmokeAnimController> smoke) {
-    if (delay > 0) co_await engine::Delay(delay);
+engine::Task<> CookingGameController::ChangeTierAsync(float delay, engine::Handle<SmokeAnimController> smoke) {
+    if (delay > 0) co_await engine::DelayScaled(delay);
     smoke->SetSmoke(true);
-    co_await engine::Delay(1.0f);
+    co_await engine::DelayScaled(1.0f);
     smoke->SetSmoke(false);
     ++_activeTierNumber;
     ActivateTier(_activeTierNumber);
@@ -140,19 +138,19 @@ void CookingGameController::EndLevel(bool instantly) {
     // A level ends once: a second end would skip a level in the save and pay the reward twice.
     if (_levelEnded) return;
     _levelEnded = true;
-    engine::StartTask(EndLevelAsync(instantly), Owner());
+    engine::StartTask(*this, EndLevelAsync(instantly), "EndLevel");
 }
 
-engine::Task CookingGameController::EndLevelAsync(bool instantly) {
+engine::Task<> CookingGameController::EndLevelAsync(bool instantly) {
     _timeLimit->Pause(this);
     auto& progress = ProgressData();
     int next = progress.Level + 1;
     progress.Level = next < _levelsData->TotalLevels() ? next : 0;
-    _saveLoadService->Save(progress);
+    _saveLoadService->Save(_saveDataHolder->ProgressData);
     if (auto* analytics = Analytics::AnalyticsManager::Instance()) {
         analytics->LogLevelEnd(_config->AnalyticLevelName);
-        analytics->DesignEvent("TimeTracked",
-                               {{"level", _config->AnalyticLevelName}, {"time", FormatSeconds(_timeSpent)}});
+        analytics->DesignEvent(Analytics::Events::TimeTracked,
+                               Analytics::TimeTrackedFields(_config->AnalyticLevelName, _timeSpent));
     }
     _levelReloader->Dispose();
     if (_levelProgressTracker) _levelProgressTracker->OnLevelFinished();

@@ -9,12 +9,12 @@
 #include "engine/core/Fields.h"
 #include "engine/objects/Component.h"
 #include "engine/scene/AssetRef.h"
+#include "engine/tasks/Task.h"
 #include "game/NewScripts/StepInterfaces.h"
 #include "game/NewScripts/StepItemGroup.h"
 
 namespace engine {
 class Pointer;
-class Task;
 }  // namespace engine
 
 namespace game::Levels {
@@ -23,12 +23,17 @@ class LevelsData;
 class LevelReloader;
 struct ProgressData;
 }  // namespace game::Levels
-namespace game::SaveLoad {
+namespace game::SaveLoad::Contracts {
 class ISaveLoadService;
+}
+namespace game::SaveLoad::Data {
 class SaveDataHolder;
-}  // namespace game::SaveLoad
+}
 namespace game::Audio {
 class IAudioService;
+}
+namespace game::Analytics::AbTesting {
+class RemoteConfigManager;
 }
 namespace game::Ads {
 class InterstitialController;
@@ -130,17 +135,18 @@ public:
     float TimeSpent() const { return _timeSpent; }
 
 private:
-    engine::Task ChangeTierAsync(float delay, engine::Handle<SmokeAnimController> smoke);
-    engine::Task EndLevelAsync(bool instantly);
+    engine::Task<> ChangeTierAsync(float delay, engine::Handle<SmokeAnimController> smoke);
+    engine::Task<> EndLevelAsync(bool instantly);
 
-    SaveLoad::ISaveLoadService* _saveLoadService = nullptr;
-    SaveLoad::SaveDataHolder* _saveDataHolder = nullptr;
+    SaveLoad::Contracts::ISaveLoadService* _saveLoadService = nullptr;
+    SaveLoad::Data::SaveDataHolder* _saveDataHolder = nullptr;
     Audio::IAudioService* _audioService = nullptr;
     Ads::InterstitialController* _interstitialController = nullptr;
     UI::GameUi* _gameUi = nullptr;
     std::shared_ptr<Levels::LevelReloader> _levelReloader;
     TimeLimit::LevelTimeLimit* _timeLimit = nullptr;
     engine::Pointer* _pointer = nullptr;
+    Analytics::AbTesting::RemoteConfigManager* _remoteConfig = nullptr;
 
     int _activeTierNumber = 1;
     bool _timeTrackingEnabled = false;
