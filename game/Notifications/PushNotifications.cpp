@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/tasks/Waits.h"
 
 namespace game::Notifications {
 
@@ -10,7 +11,14 @@ void PushNotifications::Construct(engine::Container& container) {
 }
 
 void PushNotifications::OnCreate() {
-    // TODO: wait for app analytics on the frame loop.
+    engine::StartTask(*this, ListenOnceAppAnalyticsIsUp(), "PushNotifications");
+}
+
+engine::Task<> PushNotifications::ListenOnceAppAnalyticsIsUp() {
+    // Built before it is awaited: g++ 12 destroys the temporaries of a co_await expression twice.
+    auto appAnalyticsUp = engine::WaitUntil([this] { return _analyticsManager->AppAnalyticsInitialized(); });
+    co_await appAnalyticsUp;
+    StartListening();
 }
 
 void PushNotifications::StartListening() {

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/objects/Component.h"
 #include "engine/sdk/PushMessaging.h"
+#include "engine/tasks/Task.h"
 #include "game/Analytics/AnalyticsManager.h"
 
 namespace game::Notifications {
@@ -32,6 +33,8 @@ public:
     bool IsListening() const { return _listening; }
 
 private:
+    // Belongs to this component: a component destroyed while it waits never subscribes.
+    engine::Task<> ListenOnceAppAnalyticsIsUp();
     void StartListening();
 
     std::shared_ptr<engine::sdk::IPushMessaging> _push;

@@ -55,7 +55,12 @@ bool RemoteConfigManager::IsRemoteConfigsReady() const {
     return _gameAnalytics->IsRemoteConfigsReady();
 }
 
-void RemoteConfigManager::Initialize() {
+engine::Task<> RemoteConfigManager::Initialize() {
+    Read();
+    return engine::Task<>::Completed();
+}
+
+void RemoteConfigManager::Read() {
     std::optional<RemoteConfigDto> dto;
     try {
         dto = ReadRemoteConfigDto(_gameAnalytics->GetRemoteConfigsContentAsString());

@@ -8,6 +8,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/sdk/GameAnalytics.h"
+#include "engine/tasks/Task.h"
 #include "game/Analytics/AbTesting/RemoteTypes.h"
 
 namespace game::Analytics::AbTesting {
@@ -19,8 +20,9 @@ public:
 
     // The service's flag that its configuration has arrived.
     bool IsRemoteConfigsReady() const;
-    // Reads the configuration now. A configuration that cannot be read is logged and changes nothing.
-    void Initialize();
+    // Reads the configuration now; the task is complete on return. A configuration that cannot be read
+    // is logged and changes nothing: outside input must not stop the start-up.
+    engine::Task<> Initialize();
 
     AbTesting::InterstitialType InterstitialType() const { return _interstitialType; }
     AbTesting::ProgressBarType ProgressBarType() const { return _progressBarType; }
@@ -28,6 +30,8 @@ public:
     std::optional<int32_t> RateUsShowFrequency() const { return _rateUsShowFrequency; }
 
 private:
+    void Read();
+
     std::shared_ptr<engine::sdk::IGameAnalytics> _gameAnalytics;
     AbTesting::InterstitialType _interstitialType = AbTesting::InterstitialType::LevelStart;
     AbTesting::ProgressBarType _progressBarType = AbTesting::ProgressBarType::None;

@@ -145,6 +145,21 @@ TEST_F(DesktopSdks, AppAnalyticsDependenciesAreAvailableOnTheNextFrame) {
     EXPECT_EQ(status, DependencyStatus::Available);
 }
 
+TEST_F(DesktopSdks, AppAnalyticsSetUpCallsAreJournalled) {
+    auto& app = Get<IAppAnalytics>();
+    app.CheckAndFixDependencies([](DependencyStatus) {});
+    app.ReportUncaughtExceptionsAsFatal();
+    app.SetAnalyticsCollectionEnabled(true);
+    app.LogEvent("RestartLvl", {});
+    std::vector<std::string> calls;
+    for (const auto& line : Journal(data))
+        calls.push_back(line["call"]);
+    EXPECT_EQ(calls, (std::vector<std::string>{"checkDependencies", "reportUncaughtExceptionsAsFatal",
+                                               "setCollectionEnabled", "event"}));
+    EXPECT_EQ(Journal(data).back()["name"], "RestartLvl");
+    EXPECT_FALSE(Journal(data).back().contains("parameters"));
+}
+
 TEST_F(DesktopSdks, PushTokenArrivesAfterThePermissionRequestAndIsWrittenNowhere) {
     auto& push = Get<IPushMessaging>();
     std::string token;

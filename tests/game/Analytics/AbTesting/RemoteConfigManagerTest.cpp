@@ -23,7 +23,7 @@ struct RemoteConfig : ::testing::Test {
 
     void Read(std::string json) {
         analytics->remoteConfigs = std::move(json);
-        manager.Initialize();
+        EXPECT_TRUE(manager.Initialize().IsSucceeded()) << "complete on return";
     }
     std::vector<std::string> Warnings() const {
         std::vector<std::string> out;
@@ -150,7 +150,7 @@ TEST_F(RemoteConfig, FailingServiceIsLoggedAndChangesNothing) {
         std::string GetRemoteConfigsContentAsString() const override { throw std::runtime_error("offline"); }
     };
     RemoteConfigManager failing(std::make_shared<Failing>());
-    EXPECT_NO_THROW(failing.Initialize());
+    EXPECT_TRUE(failing.Initialize().IsSucceeded());
     EXPECT_EQ(failing.InterstitialType(), InterstitialType::LevelStart);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "offline"));
 }
@@ -167,7 +167,7 @@ TEST(RemoteConfigContent, TheShippedDefaultsReadWithoutAWarning) {
     analytics->remoteConfigs.assign(std::istreambuf_iterator<char>(in), {});
     RemoteConfigManager manager(analytics);
     LogCapture log;
-    manager.Initialize();
+    EXPECT_TRUE(manager.Initialize().IsSucceeded());
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(manager.ProgressBarType(), ProgressBarType::StarPerTier);
     EXPECT_TRUE(manager.FirstRateUsShowLevelIndex().has_value());
