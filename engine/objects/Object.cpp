@@ -190,7 +190,12 @@ glm::vec3 Object::LossyScale() const { return _parent ? _parent->LossyScale() * 
 glm::vec3 Object::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
 
 glm::vec3 Object::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+    // Undo each level's translation, rotation and scale instead of inverting the whole matrix: an axis
+    // scaled to zero (a panel popping up from nothing) then gives 0 on that axis, not NaN.
+    glm::vec3 p = _parent ? _parent->InverseTransformPoint(world) : world;
+    p = glm::inverse(LocalRotation()) * (p - _localPosition);
+    auto undoScale = [](float v, float scale) { return scale == 0.0f ? 0.0f : v / scale; };
+    return {undoScale(p.x, _localScale.x), undoScale(p.y, _localScale.y), undoScale(p.z, _localScale.z)};
 }
 
 // --- components, destruction ---

@@ -101,6 +101,18 @@ TEST_F(Transform, ReparentingWithoutKeepingTheWorldPoseKeepsTheLocalOne) {
     ExpectNear(other.Position(), {10, 2, 1});
 }
 
+TEST_F(Transform, AParentScaledToZeroGivesFiniteLocalValues) {
+    parent.SetLocalScale({0, 2, 1});
+    other.SetLocalPosition({3, 4, 5});
+    other.SetParent(&parent);
+    glm::vec3 local = other.LocalPosition();
+    EXPECT_TRUE(std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z));
+    ExpectNear(local, {0, 3.5f, 4}, "the flattened axis reads 0");
+    EXPECT_TRUE(std::isfinite(other.LocalScale().x));
+    parent.SetLocalScale({2, 2, 1});
+    ExpectNear(other.Position(), {3, 0, 5}, "on the parent's y axis once it grows back");
+}
+
 TEST_F(Transform, AnObjectCannotBeParentedUnderItselfOrItsSubtree) {
     Object& grandchild = child.CreateChild("grandchild");
     EXPECT_THROW(parent.SetParent(&grandchild), engine::InvalidOperationException);
