@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Enum.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -50,11 +51,13 @@ public:
 
     // Helpers for the common case: a quad given its four corners (top-left, top-right, bottom-right,
     // bottom-left in screen space) and the matching uv rectangle.
-    static void AppendQuad(std::vector<Vertex>& out, const glm::vec2 corners[4], glm::vec2 uvMin, glm::vec2 uvMax,
-                           Color color);
+    static void AppendQuad(std::vector<Vertex>& out, const glm::vec2 corners[4], glm::vec2 uvMin,
+                           glm::vec2 uvMax, Color color);
 
 private:
     std::vector<DrawItem> _items;
 };
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::SortingLayer, Default, UI, Highlight)
