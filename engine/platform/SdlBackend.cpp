@@ -181,6 +181,7 @@ SDL_Texture* SdlBackend::UploadTexture(Texture& texture) {
                               texture.Width() * static_cast<int>(sizeof(Rgba8))) != 0)
             Log::Error("SdlBackend", "cannot upload texture '" + texture.Name() + "': " + SDL_GetError());
         _lastUpload = rect;
+        ++_uploads;
         gpu->version = texture.Version();
         texture.ClearDirty();
     }

@@ -42,7 +42,8 @@ public:
 
     // Brings the GPU copy of the texture up to date (Draw does it for every texture it meets).
     SDL_Texture* UploadTexture(Texture& texture);
-    // What the last upload sent, in texture pixels (y from the bottom): for tests of partial uploads.
+    // Uploads so far and what the last one sent, in texture pixels (y from the bottom).
+    uint64_t UploadCount() const { return _uploads; }
     PixelRect LastUploadRect() const { return _lastUpload; }
 
     SDL_Window* Window() const { return _window; }
@@ -61,6 +62,7 @@ private:
     std::optional<SDL_FingerID> _finger;  // the touch that drives the pointer
     uint64_t _lastFrameCounter = 0;
     PixelRect _lastUpload;
+    uint64_t _uploads = 0;
 };
 
 }  // namespace engine
