@@ -59,11 +59,11 @@ TEST_F(SdlBackendTest, DrawsTheSamePictureAsTheSoftwareRenderer) {
     soft.Draw(list);
     // Edges may round differently; the picture must be the same.
     EXPECT_LT(engine::DifferingPixelShare(sdl, soft.Target(), 8), 0.02);
-    EXPECT_EQ(sdl.At(60, 40), (Rgba8{255, 0, 0, 255}));     // the texture's top row at the top
+    EXPECT_EQ(sdl.At(60, 40), (Rgba8{255, 0, 0, 255}));  // the texture's top row at the top
     EXPECT_EQ(sdl.At(60, 140), (Rgba8{0, 0, 255, 255}));
-    EXPECT_NEAR(sdl.At(250, 80).g, 128 + 15, 3);             // half green over the clear colour
-    EXPECT_EQ(sdl.At(75, 170), (Rgba8{255, 255, 0, 255}));   // inside the clip
-    EXPECT_EQ(sdl.At(150, 170), (Rgba8{30, 30, 30, 255}));   // outside it
+    EXPECT_NEAR(sdl.At(250, 80).g, 128 + 15, 3);            // half green over the clear colour
+    EXPECT_EQ(sdl.At(75, 170), (Rgba8{255, 255, 0, 255}));  // inside the clip
+    EXPECT_EQ(sdl.At(150, 170), (Rgba8{30, 30, 30, 255}));  // outside it
 }
 
 TEST_F(SdlBackendTest, UploadsATextureOnceAndThenOnlyTheChangedRectangle) {
@@ -81,7 +81,8 @@ TEST_F(SdlBackendTest, UploadsATextureOnceAndThenOnlyTheChangedRectangle) {
 
     // Texels 8..11 x 4..7 from the bottom: screen x 16..24, y (64 - 8) * 2 = 112..120.
     for (int y = 4; y < 8; ++y)
-        for (int x = 8; x < 12; ++x) tex->SetPixel(x, y, {0, 255, 0, 255});
+        for (int x = 8; x < 12; ++x)
+            tex->SetPixel(x, y, {0, 255, 0, 255});
     tex->Apply({8, 4, 4, 4});
     backend.Draw(list, Color::Black());
     EXPECT_EQ(backend.UploadCount(), 2u);
@@ -107,7 +108,9 @@ TEST_F(SdlBackendTest, ATextureOutlivesItsBackendAndWorksWithTheNextOne) {
     EXPECT_EQ(second.ReadFrame().At(80, 20), (Rgba8{255, 0, 0, 255}));
 }
 
-void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+void Push(SDL_Event e) {
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event e{};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -12,7 +13,9 @@ using engine::Rgba8;
 const std::string kData = COOKING_TEST_DATA_DIR "/render/";
 
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("cooking-render-" + name)).string();
+    return (std::filesystem::temp_directory_path() /
+            ("cooking-render-" + std::to_string(getpid()) + "-" + name))
+        .string();
 }
 
 TEST(ImageFileTest, SvgIsRasterisedAtItsOwnSizeWithRowZeroAtTheBottom) {
@@ -78,7 +81,8 @@ TEST(ImageFileTest, FailuresNameTheFileAndTheReason) {
 }
 
 TEST(ScaleSvgDocumentTest, ScalesTheSizeAndAddsAViewBoxWhenMissing) {
-    std::string out = engine::ScaleSvgDocument(R"(<?xml version="1.0"?><svg width="40px" height='20'><g/></svg>)", 1.5f);
+    std::string out =
+        engine::ScaleSvgDocument(R"(<?xml version="1.0"?><svg width="40px" height='20'><g/></svg>)", 1.5f);
     EXPECT_NE(out.find(R"(width="60.000000")"), std::string::npos) << out;
     EXPECT_NE(out.find(R"(height="30.000000")"), std::string::npos) << out;
     EXPECT_NE(out.find(R"(viewBox="0 0 40.000000 20.000000")"), std::string::npos) << out;
@@ -90,7 +94,8 @@ TEST(ScaleSvgDocumentTest, ScalesTheSizeAndAddsAViewBoxWhenMissing) {
 }
 
 TEST(ScaleSvgDocumentTest, RefusesSizesItCannotScale) {
-    EXPECT_THROW(engine::ScaleSvgDocument("<svg width=\"100%\" height=\"100%\"/>", 2), engine::ImageFileError);
+    EXPECT_THROW(engine::ScaleSvgDocument("<svg width=\"100%\" height=\"100%\"/>", 2),
+                 engine::ImageFileError);
     EXPECT_THROW(engine::ScaleSvgDocument("<svg height=\"10\"/>", 2), engine::ImageFileError);
     EXPECT_THROW(engine::ScaleSvgDocument("<rect/>", 2), engine::ImageFileError);
 }

@@ -48,7 +48,8 @@ struct RevealScene {
     int RedColumns() {
         engine::Image img = w.Frame();
         int red = 0;
-        for (int x = 0; x < img.width; ++x) red += img.At(x, 50) == Rgba8{255, 0, 0, 255};
+        for (int x = 0; x < img.width; ++x)
+            red += img.At(x, 50) == Rgba8{255, 0, 0, 255};
         return red;
     }
     bool ColumnRed(const engine::Image& img, int x) { return img.At(x, 50) == Rgba8{255, 0, 0, 255}; }
@@ -66,7 +67,8 @@ TEST_P(RevealAmount, ShowsThatShareOfThePictureFromTheLeft) {
     s.material->SetFloat("_RevealAmount", GetParam().amount);
     engine::Image img = s.w.Frame();
     int red = 0;
-    for (int x = 0; x < img.width; ++x) red += s.ColumnRed(img, x);
+    for (int x = 0; x < img.width; ++x)
+        red += s.ColumnRed(img, x);
     EXPECT_EQ(red, GetParam().redColumns);
     // What shows is the left part, not a squeezed whole.
     if (red > 0) {
@@ -79,8 +81,8 @@ TEST_P(RevealAmount, ShowsThatShareOfThePictureFromTheLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Amounts, RevealAmount,
                          ::testing::Values(RevealCase{0.0f, 0}, RevealCase{0.5f, 200}, RevealCase{1.0f, 400},
-                                           RevealCase{0.25f, 100}, RevealCase{-3.0f, 0}, RevealCase{7.0f, 400},
-                                           RevealCase{NAN, 0}));
+                                           RevealCase{0.25f, 100}, RevealCase{-3.0f, 0},
+                                           RevealCase{7.0f, 400}, RevealCase{NAN, 0}));
 
 TEST(RevealShader, CutsTheTextureRatherThanSqueezingIt) {
     // Left half green, right half blue: at 0.5 only green shows, all of it.

@@ -13,7 +13,8 @@
 
 namespace rendertest {
 
-inline std::shared_ptr<engine::Texture> SolidTexture(int w, int h, engine::Rgba8 color, std::string name = {}) {
+inline std::shared_ptr<engine::Texture> SolidTexture(int w, int h, engine::Rgba8 color,
+                                                     std::string name = {}) {
     auto texture = std::make_shared<engine::Texture>(w, h, std::move(name));
     texture->SetPixels(std::vector<engine::Rgba8>(static_cast<size_t>(w) * h, color));
     texture->Apply();

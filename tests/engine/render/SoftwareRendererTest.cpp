@@ -31,7 +31,8 @@ TEST(SoftwareRendererTest, FillsExactlyThePixelsWhoseCentresLieInTheQuad) {
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x) {
             const bool inside = x >= 2 && x < 6 && y >= 3 && y < 8;
-            EXPECT_EQ(img.At(x, y), inside ? (Rgba8{255, 0, 0, 255}) : (Rgba8{0, 0, 0, 255})) << x << "," << y;
+            EXPECT_EQ(img.At(x, y), inside ? (Rgba8{255, 0, 0, 255}) : (Rgba8{0, 0, 0, 255}))
+                << x << "," << y;
             red += inside;
         }
     EXPECT_EQ(red, 20);
@@ -47,7 +48,8 @@ TEST(SoftwareRendererTest, TranslucentQuadBlendsOnceAlongItsDiagonal) {
     DrawList::AppendQuad(item.vertices, corners, {0, 0}, {1, 1}, {0, 0, 0, 0.5f});
     r.Draw(item);
     std::set<uint8_t> shades;
-    for (const Rgba8& p : r.Target().pixels) shades.insert(p.r);
+    for (const Rgba8& p : r.Target().pixels)
+        shades.insert(p.r);
     EXPECT_EQ(shades, (std::set<uint8_t>{127, 255}));
 }
 
@@ -107,7 +109,8 @@ TEST(SoftwareRendererTest, BilinearSamplingBlendsNeighboursAndClampsAtTheEdges) 
     const auto& img = r.Target();
     EXPECT_EQ(img.At(0, 0).r, 0);    // clamped to the left texel
     EXPECT_EQ(img.At(7, 0).r, 255);  // clamped to the right texel
-    for (int x = 1; x < 8; ++x) EXPECT_GE(img.At(x, 0).r, img.At(x - 1, 0).r);
+    for (int x = 1; x < 8; ++x)
+        EXPECT_GE(img.At(x, 0).r, img.At(x - 1, 0).r);
     EXPECT_GT(img.At(4, 0).r, 100);
     EXPECT_LT(img.At(3, 0).r, 155);
 }
@@ -123,7 +126,8 @@ TEST(SoftwareRendererTest, DegenerateAndOffScreenTrianglesDrawNothing) {
     DrawItem huge;
     huge.vertices = {{{0, 0}, {0, 0}}, {{1e30f, 0}, {0, 0}}, {{0, NAN}, {0, 0}}};
     r.Draw(huge);
-    for (const Rgba8& p : r.Target().pixels) EXPECT_EQ(p, (Rgba8{0, 0, 0, 255}));
+    for (const Rgba8& p : r.Target().pixels)
+        EXPECT_EQ(p, (Rgba8{0, 0, 0, 255}));
 }
 
 TEST(SoftwareRendererTest, SpriteRendererLandsWhereTheCameraPutsIt) {
@@ -145,7 +149,8 @@ TEST(SoftwareRendererTest, FlipMirrorsAboutThePivot) {
     // Left half red, right half blue; pivot at the left edge.
     auto tex = std::make_shared<engine::Texture>(2, 1);
     tex->SetPixels({{255, 0, 0, 255}, {0, 0, 255, 255}});
-    auto sprite = std::make_shared<engine::Sprite>(tex, engine::PixelRect{0, 0, 2, 1}, glm::vec2{0, 0.5f}, 2.0f / 3);
+    auto sprite =
+        std::make_shared<engine::Sprite>(tex, engine::PixelRect{0, 0, 2, 1}, glm::vec2{0, 0.5f}, 2.0f / 3);
     rendertest::RenderWorld w({400, 300});
     w.camera->SetOrthographicSize(1.5f);  // 100 pixels per unit
     w.backend->Renderer().SetFilter(engine::TextureFilter::Nearest);

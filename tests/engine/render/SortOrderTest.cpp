@@ -14,7 +14,8 @@ using rendertest::SolidSprite;
 std::vector<std::string> DrawOrder(RenderWorld& w) {
     w.world.RunFrames(1);
     std::vector<std::string> names;
-    for (const auto& item : w.render->LastFrame().Items()) names.push_back(item.texture->Name());
+    for (const auto& item : w.render->LastFrame().Items())
+        names.push_back(item.texture->Name());
     return names;
 }
 
@@ -47,18 +48,55 @@ TEST_P(SortOrder, DrawsByLayerThenOrderThenZThenHierarchy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortOrder,
     ::testing::Values(
-        SortCase{"a later layer wins over any order", SortingLayer::Highlight, -1000, 0, SortingLayer::Default, 1000,
-                 0, {"b", "a"}},
-        SortCase{"UI lies between Default and Highlight", SortingLayer::UI, 0, 0, SortingLayer::Highlight, -5, 0,
-                 {"a", "b"}},
-        SortCase{"within a layer the higher order draws later", SortingLayer::Default, 3, 0, SortingLayer::Default, -2,
-                 0, {"b", "a"}},
-        SortCase{"negative orders sort below zero", SortingLayer::Default, 0, 0, SortingLayer::Default, -1, 0,
+        SortCase{"a later layer wins over any order",
+                 SortingLayer::Highlight,
+                 -1000,
+                 0,
+                 SortingLayer::Default,
+                 1000,
+                 0,
                  {"b", "a"}},
-        SortCase{"same order: the farther (larger z) draws first", SortingLayer::Default, 0, -1, SortingLayer::Default,
-                 0, 2, {"b", "a"}},
+        SortCase{"UI lies between Default and Highlight",
+                 SortingLayer::UI,
+                 0,
+                 0,
+                 SortingLayer::Highlight,
+                 -5,
+                 0,
+                 {"a", "b"}},
+        SortCase{"within a layer the higher order draws later",
+                 SortingLayer::Default,
+                 3,
+                 0,
+                 SortingLayer::Default,
+                 -2,
+                 0,
+                 {"b", "a"}},
+        SortCase{"negative orders sort below zero",
+                 SortingLayer::Default,
+                 0,
+                 0,
+                 SortingLayer::Default,
+                 -1,
+                 0,
+                 {"b", "a"}},
+        SortCase{"same order: the farther (larger z) draws first",
+                 SortingLayer::Default,
+                 0,
+                 -1,
+                 SortingLayer::Default,
+                 0,
+                 2,
+                 {"b", "a"}},
         SortCase{"order beats z", SortingLayer::Default, 1, 5, SortingLayer::Default, 0, -5, {"b", "a"}},
-        SortCase{"all equal: hierarchy order", SortingLayer::Default, 0, 0, SortingLayer::Default, 0, 0, {"a", "b"}}));
+        SortCase{"all equal: hierarchy order",
+                 SortingLayer::Default,
+                 0,
+                 0,
+                 SortingLayer::Default,
+                 0,
+                 0,
+                 {"a", "b"}}));
 
 TEST(SortOrderHierarchy, ParentBeforeChildThenSiblingsThenPersistentScene) {
     RenderWorld w;
@@ -113,7 +151,8 @@ TEST(SortOrderHierarchy, HierarchyIndexIsThePositionInTheTraversal) {
 TEST(SortOrderHierarchy, NoCameraDrawsNothingAndNoBackendStillBuildsTheList) {
     engine::World world;
     engine::RenderSystem render(world);
-    world.ActiveScene().CreateObject("s").AddComponent<engine::SpriteRenderer>(SolidSprite(2, 2, {0, 0, 0, 255}));
+    world.ActiveScene().CreateObject("s").AddComponent<engine::SpriteRenderer>(
+        SolidSprite(2, 2, {0, 0, 0, 255}));
     world.RunFrames(1);
     EXPECT_TRUE(render.LastFrame().Items().empty());
     world.ProjectContainer().BindInstance<engine::Camera>(std::make_shared<engine::Camera>());
@@ -141,16 +180,18 @@ TEST(SortOrderHierarchy, AThrowingDrawableIsLoggedAndTheOthersStillDraw) {
 
 TEST(SpriteRendererFields, ReadFromJsonByTheirFileNames) {
     engine::SpriteRenderer r;
-    engine::FromJson(engine::Json::parse(R"({"color": "#ff000080", "sortingLayer": "Highlight", "sortingOrder": -3,
+    engine::FromJson(
+        engine::Json::parse(R"({"color": "#ff000080", "sortingLayer": "Highlight", "sortingOrder": -3,
                                              "flipX": true})"),
-                     r);
+        r);
     EXPECT_EQ(r.GetSortingLayer(), SortingLayer::Highlight);
     EXPECT_EQ(r.GetSortingOrder(), -3);
     EXPECT_TRUE(r.FlipX());
     EXPECT_FALSE(r.FlipY());
     EXPECT_FLOAT_EQ(r.GetColor().r, 1.0f);
     EXPECT_NEAR(r.GetColor().a, 128 / 255.0f, 1e-6);
-    EXPECT_THROW(engine::FromJson(engine::Json::parse(R"({"sortingLayer": "Front"})"), r), engine::FieldError);
+    EXPECT_THROW(engine::FromJson(engine::Json::parse(R"({"sortingLayer": "Front"})"), r),
+                 engine::FieldError);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ using engine::Texture;
 TEST(TextureTest, PixelsRoundTripWithRowZeroAtTheBottom) {
     Texture t(3, 2, "t");
     std::vector<Rgba8> pixels(6);
-    for (int i = 0; i < 6; ++i) pixels[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(10 * i), 7, 255};
+    for (int i = 0; i < 6; ++i)
+        pixels[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(10 * i), 7, 255};
     t.SetPixels(pixels);
     EXPECT_EQ(t.GetPixels(), pixels);
     EXPECT_EQ(t.GetPixel(2, 1), pixels[1 * 3 + 2]);
@@ -77,14 +78,15 @@ TEST_P(SpriteBounds, LieAroundThePivot) {
 
 INSTANTIATE_TEST_SUITE_P(Pivots, SpriteBounds,
                          ::testing::Values(BoundsCase{{0.5f, 0.5f}, {-1, -0.5f}, {1, 0.5f}},
-                                           BoundsCase{{0, 0}, {0, 0}, {2, 1}}, BoundsCase{{1, 1}, {-2, -1}, {0, 0}},
+                                           BoundsCase{{0, 0}, {0, 0}, {2, 1}},
+                                           BoundsCase{{1, 1}, {-2, -1}, {0, 0}},
                                            BoundsCase{{0.5f, 0}, {-1, 0}, {1, 1}},
                                            BoundsCase{{0.25f, 0.75f}, {-0.5f, -0.75f}, {1.5f, 0.25f}}));
 
 TEST(SpriteRendererBounds, FollowTheObjectsPositionScaleAndRotation) {
     rendertest::RenderWorld w;
-    auto sprite = std::make_shared<engine::Sprite>(std::make_shared<Texture>(200, 100), PixelRect{0, 0, 200, 100},
-                                                   glm::vec2{0, 0}, 100.0f);
+    auto sprite = std::make_shared<engine::Sprite>(std::make_shared<Texture>(200, 100),
+                                                   PixelRect{0, 0, 200, 100}, glm::vec2{0, 0}, 100.0f);
     auto& r = w.AddSprite("s", sprite, {3, 1, 0});
     r.Owner().SetLocalScale({2, 3, 1});
     engine::Bounds2D b = r.WorldBounds();
