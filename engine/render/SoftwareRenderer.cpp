@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -67,32 +68,33 @@ inline bool Inside(const Edge& e, int64_t value) {
     return value > 0 || (value == 0 && e.owned);
 }
 
-Rgba8 SampleNearest(const Texture& tex, float u, float v) {
-    const int w = tex.Width(), h = tex.Height();
-    int x = std::clamp(static_cast<int>(std::floor(u * w)), 0, w - 1);
-    // v = 0 is the top of the image; texture rows count from the bottom.
-    int y = std::clamp(static_cast<int>(std::floor((1.0f - v) * h)), 0, h - 1);
-    return tex.GetPixels()[static_cast<size_t>(y) * w + x];
+// Texel coordinates in 16.16 fixed point, x from the left and y from the bottom row.
+Rgba8 SampleNearest(const Rgba8* px, int w, int h, int64_t s, int64_t t) {
+    const int x = std::clamp(static_cast<int>(s >> 16), 0, w - 1);
+    const int y = std::clamp(static_cast<int>(t >> 16), 0, h - 1);
+    return px[static_cast<size_t>(y) * w + x];
 }
 
-Rgba8 SampleBilinear(const Texture& tex, float u, float v) {
-    const int w = tex.Width(), h = tex.Height();
-    const float tx = u * w - 0.5f, ty = (1.0f - v) * h - 0.5f;
-    const float fx0 = std::floor(tx), fy0 = std::floor(ty);
-    const int fx = static_cast<int>((tx - fx0) * 256.0f), fy = static_cast<int>((ty - fy0) * 256.0f);
-    const int x0 = std::clamp(static_cast<int>(fx0), 0, w - 1),
-              x1 = std::clamp(static_cast<int>(fx0) + 1, 0, w - 1);
-    const int y0 = std::clamp(static_cast<int>(fy0), 0, h - 1),
-              y1 = std::clamp(static_cast<int>(fy0) + 1, 0, h - 1);
-    const Rgba8* px = tex.GetPixels().data();
-    const Rgba8 a = px[static_cast<size_t>(y0) * w + x0], b = px[static_cast<size_t>(y0) * w + x1];
-    const Rgba8 c = px[static_cast<size_t>(y1) * w + x0], d = px[static_cast<size_t>(y1) * w + x1];
-    auto mix = [&](int ca, int cb, int cc, int cd) {
-        int top = ca * (256 - fx) + cb * fx, bottom = cc * (256 - fx) + cd * fx;
-        return static_cast<uint8_t>((top * (256 - fy) + bottom * fy + (1 << 15)) >> 16);
-    };
-    return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b),
-            mix(a.a, b.a, c.a, d.a)};
+// As nearest, but the coordinates are those of texel centres, so between centres four texels mix.
+// Two channels are mixed at once in the halves of a 32-bit word (red and blue, then green and alpha).
+Rgba8 SampleBilinear(const Rgba8* px, int w, int h, int64_t s, int64_t t) {
+    const int sx = static_cast<int>(s >> 16), sy = static_cast<int>(t >> 16);
+    const uint32_t fx = static_cast<uint32_t>((s >> 8) & 255), fy = static_cast<uint32_t>((t >> 8) & 255);
+    const int x0 = std::clamp(sx, 0, w - 1), x1 = std::clamp(sx + 1, 0, w - 1);
+    const size_t row0 = static_cast<size_t>(std::clamp(sy, 0, h - 1)) * w;
+    const size_t row1 = static_cast<size_t>(std::clamp(sy + 1, 0, h - 1)) * w;
+    auto word = [&](size_t i) { return std::bit_cast<uint32_t>(px[i]); };
+    const uint32_t a = word(row0 + x0), b = word(row0 + x1), c = word(row1 + x0), d = word(row1 + x1);
+    constexpr uint32_t kLanes = 0x00FF00FF;
+    auto lerp = [](uint32_t p, uint32_t q, uint32_t f) { return ((p * (256 - f) + q * f) >> 8) & kLanes; };
+    const uint32_t even = lerp(lerp(a & kLanes, b & kLanes, fx), lerp(c & kLanes, d & kLanes, fx), fy);
+    const uint32_t odd = lerp(lerp((a >> 8) & kLanes, (b >> 8) & kLanes, fx),
+                              lerp((c >> 8) & kLanes, (d >> 8) & kLanes, fx), fy);
+    return std::bit_cast<Rgba8>(even | (odd << 8));
+}
+
+inline int ColourByte(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 inline void BlendOver(Rgba8& dst, int r, int g, int b, int a) {
@@ -165,52 +167,77 @@ void SoftwareRenderer::Rasterise(const Vertex& va, const Vertex& vb, const Verte
 
     const float invArea = 1.0f / area;
     auto plane = [&](auto get) { return MakePlane(p, get(*vert[0]), get(*vert[1]), get(*vert[2]), invArea); };
-    const Plane pu = plane([](const Vertex& v) { return v.uv.x; });
-    const Plane pv = plane([](const Vertex& v) { return v.uv.y; });
     const Plane pr = plane([](const Vertex& v) { return v.color.r; });
     const Plane pg = plane([](const Vertex& v) { return v.color.g; });
     const Plane pb = plane([](const Vertex& v) { return v.color.b; });
     const Plane pa = plane([](const Vertex& v) { return v.color.a; });
+    // Most items have one colour; then it is converted once, not per pixel.
+    const bool flat = va.color == vb.color && va.color == vc.color;
+    const int flatR = ColourByte(va.color.r), flatG = ColourByte(va.color.g), flatB = ColourByte(va.color.b),
+              flatA = ColourByte(va.color.a);
+    const bool white = flat && flatR == 255 && flatG == 255 && flatB == 255 && flatA == 255;
+
+    // Texture coordinates in texels (y from the bottom row), stepped in 16.16 fixed point along a row.
     const bool bilinear = _filter == TextureFilter::Bilinear;
+    const int tw = texture ? texture->Width() : 1, th = texture ? texture->Height() : 1;
+    const Rgba8* texels = texture ? texture->GetPixels().data() : nullptr;
+    const float centre = bilinear ? 0.5f : 0.0f;
+    Plane ps = plane([](const Vertex& v) { return v.uv.x; });
+    Plane pt = plane([](const Vertex& v) { return v.uv.y; });
+    ps = {ps.base * tw - centre, ps.dx * tw, ps.dy * tw};
+    pt = {(1.0f - pt.base) * th - centre, -pt.dx * th, -pt.dy * th};
+    const int64_t stepS = std::llround(ps.dx * 65536.0f), stepT = std::llround(pt.dx * 65536.0f);
 
     const int64_t half = 1 << (kSubPixelBits - 1), one = 1 << kSubPixelBits;
+    const int64_t s0 = e0.a * one, s1 = e1.a * one, s2 = e2.a * one;
     for (int y = y0; y < y1; ++y) {
-        const float cy = static_cast<float>(y) + 0.5f;
-        const float cx = static_cast<float>(x0) + 0.5f;
-        const int64_t fy = y * one + half, fx = x0 * one + half;
-        int64_t w0 = e0.At(fx, fy), w1 = e1.At(fx, fy), w2 = e2.At(fx, fy);
-        const int64_t s0 = e0.a * one, s1 = e1.a * one, s2 = e2.a * one;
-        float u = pu.At(cx, cy), v = pv.At(cx, cy);
+        const int64_t fy = y * one + half;
+        int64_t w0 = e0.At(x0 * one + half, fy), w1 = e1.At(x0 * one + half, fy),
+                w2 = e2.At(x0 * one + half, fy);
+        // The row's span: a triangle is convex, so its pixels in a row are one run.
+        int x = x0;
+        while (x < x1 && !(Inside(e0, w0) && Inside(e1, w1) && Inside(e2, w2))) {
+            ++x;
+            w0 += s0;
+            w1 += s1;
+            w2 += s2;
+        }
+        if (x == x1) continue;
+        const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+        int64_t sFixed = std::llround(ps.At(cx, cy) * 65536.0f),
+                tFixed = std::llround(pt.At(cx, cy) * 65536.0f);
         float r = pr.At(cx, cy), g = pg.At(cx, cy), b = pb.At(cx, cy), a = pa.At(cx, cy);
         Rgba8* row = &_target.pixels[static_cast<size_t>(y) * _target.width];
-        bool entered = false;
-        for (int x = x0; x < x1; ++x) {
-            if (Inside(e0, w0) && Inside(e1, w1) && Inside(e2, w2)) {
-                entered = true;
-                int cr = static_cast<int>(std::clamp(r, 0.0f, 1.0f) * 255.0f + 0.5f);
-                int cg = static_cast<int>(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f);
-                int cb = static_cast<int>(std::clamp(b, 0.0f, 1.0f) * 255.0f + 0.5f);
-                int ca = static_cast<int>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
-                if (texture) {
-                    const Rgba8 t = bilinear ? SampleBilinear(*texture, u, v) : SampleNearest(*texture, u, v);
+        for (; x < x1 && Inside(e0, w0) && Inside(e1, w1) && Inside(e2, w2); ++x) {
+            int cr = flatR, cg = flatG, cb = flatB, ca = flatA;
+            if (!flat) {
+                cr = ColourByte(r);
+                cg = ColourByte(g);
+                cb = ColourByte(b);
+                ca = ColourByte(a);
+                r += pr.dx;
+                g += pg.dx;
+                b += pb.dx;
+                a += pa.dx;
+            }
+            if (texels) {
+                const Rgba8 t = bilinear ? SampleBilinear(texels, tw, th, sFixed, tFixed)
+                                         : SampleNearest(texels, tw, th, sFixed, tFixed);
+                sFixed += stepS;
+                tFixed += stepT;
+                if (white) {
+                    cr = t.r, cg = t.g, cb = t.b, ca = t.a;
+                } else {
                     cr = Mul255(cr, t.r);
                     cg = Mul255(cg, t.g);
                     cb = Mul255(cb, t.b);
                     ca = Mul255(ca, t.a);
                 }
-                BlendOver(row[x], cr, cg, cb, ca);
-            } else if (entered) {
-                break;  // a triangle is convex: once out of a row's span, the rest of the row is out too
             }
+            BlendOver(row[x], cr, cg, cb, ca);
             w0 += s0;
             w1 += s1;
             w2 += s2;
-            u += pu.dx;
-            v += pv.dx;
-            r += pr.dx;
-            g += pg.dx;
-            b += pb.dx;
-            a += pa.dx;
         }
     }
 }
