@@ -141,9 +141,9 @@ TEST(AppTest, InputFeederRunsBeforeThePointerIsLatched) {
 }
 
 TEST(AppTest, QuitAndFocusFromThePlatformReachTheLoopAndTheComponents) {
+    std::vector<std::string> journal;  // outlives the app, whose components write into it
     auto backend = std::make_shared<HeadlessBackend>(glm::ivec2{160, 90});
     App app(Headless(0), backend);  // no frame limit: only the quit ends it
-    std::vector<std::string> journal;
     app.GetHooks().showStartScene = [&](App& a) {
         a.GetWorld().ActiveScene().CreateObject("probe").AddComponent<Probe>(&journal);
     };

@@ -4,6 +4,7 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/platform/SdlBackend.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace {
@@ -21,14 +22,6 @@ protected:
     static engine::SdlBackendOptions Small() { return {"test", {320, 180}, false}; }
 };
 
-DrawItem Quad(glm::vec2 min, glm::vec2 max, Color color, std::shared_ptr<engine::Texture> texture = nullptr) {
-    DrawItem item;
-    item.texture = std::move(texture);
-    const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
-    DrawList::AppendQuad(item.vertices, corners, {0, 0}, {1, 1}, color);
-    return item;
-}
-
 // Top half of the texture red, bottom half blue (row 0 at the bottom), fully opaque.
 std::shared_ptr<engine::Texture> TopRedBottomBlue(int size) {
     auto tex = std::make_shared<engine::Texture>(size, size, "halves");
@@ -43,9 +36,9 @@ TEST_F(SdlBackendTest, DrawsTheSamePictureAsTheSoftwareRenderer) {
     SdlBackend backend(Small());
     ASSERT_EQ(backend.ScreenSize(), glm::ivec2(320, 180));
     DrawList list;
-    list.Add(Quad({20, 20}, {180, 160}, Color::White(), TopRedBottomBlue(64)));
-    list.Add(Quad({100, 40}, {300, 120}, {0, 1, 0, 0.5f}));
-    DrawItem clipped = Quad({0, 150}, {320, 180}, {1, 1, 0, 1});
+    list.Add(rendertest::ScreenQuad({20, 20}, {180, 160}, Color::White(), TopRedBottomBlue(64)));
+    list.Add(rendertest::ScreenQuad({100, 40}, {300, 120}, {0, 1, 0, 0.5f}));
+    DrawItem clipped = rendertest::ScreenQuad({0, 150}, {320, 180}, {1, 1, 0, 1});
     clipped.clipMin = {50, 150};
     clipped.clipMax = {100, 180};
     list.Add(clipped);
@@ -70,7 +63,7 @@ TEST_F(SdlBackendTest, UploadsATextureOnceAndThenOnlyTheChangedRectangle) {
     SdlBackend backend(Small());
     auto tex = TopRedBottomBlue(64);
     DrawList list;
-    list.Add(Quad({0, 0}, {128, 128}, Color::White(), tex));  // 2 screen pixels per texel
+    list.Add(rendertest::ScreenQuad({0, 0}, {128, 128}, Color::White(), tex));  // 2 screen pixels per texel
     backend.Draw(list, Color::Black());
     EXPECT_EQ(backend.UploadCount(), 1u);
     EXPECT_EQ(backend.LastUploadRect(), (engine::PixelRect{0, 0, 64, 64}));
@@ -95,7 +88,7 @@ TEST_F(SdlBackendTest, UploadsATextureOnceAndThenOnlyTheChangedRectangle) {
 TEST_F(SdlBackendTest, ATextureOutlivesItsBackendAndWorksWithTheNextOne) {
     auto tex = TopRedBottomBlue(16);
     DrawList list;
-    list.Add(Quad({0, 0}, {160, 160}, Color::White(), tex));
+    list.Add(rendertest::ScreenQuad({0, 0}, {160, 160}, Color::White(), tex));
     {
         SdlBackend first(Small());
         first.Draw(list, Color::Black());
@@ -193,13 +186,19 @@ TEST_F(SdlBackendTest, ResizedWindowChangesTheScreenSize) {
     SdlBackend backend(Small());
     SDL_SetWindowSize(backend.Window(), 640, 400);
     engine::Pointer pointer;
-    backend.PollEvents(pointer, {});
+    // A window system takes a moment to carry out the resize; the frames go on meanwhile.
+    for (int i = 0; i < 10; ++i) {
+        backend.PollEvents(pointer, {});
+        backend.Draw({}, Color::Black());
+        backend.Present();
+        SDL_Delay(10);
+    }
     EXPECT_EQ(backend.ScreenSize(), glm::ivec2(640, 400));
     // The offscreen driver's GL surface keeps the size it was made with; real windows and the dummy
     // driver's framebuffer grow.
     if (std::string(SDL_GetCurrentVideoDriver()) == "offscreen") GTEST_SKIP() << "surface size is fixed";
     DrawList list;
-    list.Add(Quad({600, 380}, {640, 400}, {1, 0, 0, 1}));
+    list.Add(rendertest::ScreenQuad({600, 380}, {640, 400}, {1, 0, 0, 1}));
     backend.Draw(list, Color::Black());
     engine::Image frame = backend.ReadFrame();
     ASSERT_EQ(frame.width, 640);

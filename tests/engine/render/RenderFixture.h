@@ -27,6 +27,16 @@ inline std::shared_ptr<engine::Sprite> SolidSprite(int w, int h, engine::Rgba8 c
                                             glm::vec2{0.5f, 0.5f}, 100.0f, name);
 }
 
+// A screen-space rectangle as one draw item, uv over the whole texture.
+inline engine::DrawItem ScreenQuad(glm::vec2 min, glm::vec2 max, engine::Color color,
+                                   std::shared_ptr<engine::Texture> texture = nullptr) {
+    engine::DrawItem item;
+    item.texture = std::move(texture);
+    const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+    engine::DrawList::AppendQuad(item.vertices, corners, {0, 0}, {1, 1}, color);
+    return item;
+}
+
 struct RenderWorld {
     engine::World world;
     std::shared_ptr<engine::Camera> camera = std::make_shared<engine::Camera>();

@@ -14,18 +14,10 @@ using engine::DrawList;
 using engine::Rgba8;
 using engine::SoftwareRenderer;
 
-DrawItem Quad(glm::vec2 min, glm::vec2 max, Color color, std::shared_ptr<engine::Texture> texture = nullptr) {
-    DrawItem item;
-    item.texture = std::move(texture);
-    const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
-    DrawList::AppendQuad(item.vertices, corners, {0, 0}, {1, 1}, color);
-    return item;
-}
-
 TEST(SoftwareRendererTest, FillsExactlyThePixelsWhoseCentresLieInTheQuad) {
     SoftwareRenderer r(20, 10);
     r.Clear(Color::Black());
-    r.Draw(Quad({2, 3}, {6, 8}, {1, 0, 0, 1}));
+    r.Draw(rendertest::ScreenQuad({2, 3}, {6, 8}, {1, 0, 0, 1}));
     const auto& img = r.Target();
     int red = 0;
     for (int y = 0; y < 10; ++y)
@@ -68,7 +60,7 @@ TEST(SoftwareRendererTest, AlphaBlendsOverTheBackgroundAndEitherWindingDraws) {
 TEST(SoftwareRendererTest, ClipRectangleLimitsTheItem) {
     SoftwareRenderer r(10, 10);
     r.Clear(Color::Black());
-    DrawItem item = Quad({0, 0}, {10, 10}, Color::White());
+    DrawItem item = rendertest::ScreenQuad({0, 0}, {10, 10}, Color::White());
     item.clipMin = {2, 4};
     item.clipMax = {5, 6};
     r.Draw(item);
@@ -89,14 +81,14 @@ TEST(SoftwareRendererTest, TextureShowsItsTopRowAtTheTopAndIsTintedByTheVertexCo
     SoftwareRenderer r(4, 4);
     r.SetFilter(engine::TextureFilter::Nearest);
     r.Clear(Color::Black());
-    r.Draw(Quad({0, 0}, {4, 4}, Color::White(), tex));
+    r.Draw(rendertest::ScreenQuad({0, 0}, {4, 4}, Color::White(), tex));
     EXPECT_EQ(r.Target().At(0, 0), (Rgba8{0, 0, 255, 255}));
     EXPECT_EQ(r.Target().At(3, 0), (Rgba8{255, 255, 255, 255}));
     EXPECT_EQ(r.Target().At(0, 3), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(r.Target().At(3, 3), (Rgba8{0, 255, 0, 255}));
 
     r.Clear(Color::Black());
-    r.Draw(Quad({0, 0}, {4, 4}, {1, 0.5f, 1, 1}, tex));
+    r.Draw(rendertest::ScreenQuad({0, 0}, {4, 4}, {1, 0.5f, 1, 1}, tex));
     EXPECT_EQ(r.Target().At(3, 0), (Rgba8{255, 128, 255, 255}));
 }
 
@@ -105,7 +97,7 @@ TEST(SoftwareRendererTest, BilinearSamplingBlendsNeighboursAndClampsAtTheEdges) 
     tex->SetPixels({{0, 0, 0, 255}, {255, 255, 255, 255}});
     SoftwareRenderer r(8, 1);
     r.Clear(Color::Black());
-    r.Draw(Quad({0, 0}, {8, 1}, Color::White(), tex));
+    r.Draw(rendertest::ScreenQuad({0, 0}, {8, 1}, Color::White(), tex));
     const auto& img = r.Target();
     EXPECT_EQ(img.At(0, 0).r, 0);    // clamped to the left texel
     EXPECT_EQ(img.At(7, 0).r, 255);  // clamped to the right texel
@@ -121,8 +113,8 @@ TEST(SoftwareRendererTest, DegenerateAndOffScreenTrianglesDrawNothing) {
     DrawItem item;
     item.vertices = {{{1, 1}, {0, 0}}, {{5, 5}, {0, 0}}, {{3, 3}, {0, 0}}};  // on one line
     r.Draw(item);
-    r.Draw(Quad({-20, -20}, {-1, -1}, Color::White()));
-    r.Draw(Quad({9, 9}, {30, 30}, Color::White()));
+    r.Draw(rendertest::ScreenQuad({-20, -20}, {-1, -1}, Color::White()));
+    r.Draw(rendertest::ScreenQuad({9, 9}, {30, 30}, Color::White()));
     DrawItem huge;
     huge.vertices = {{{0, 0}, {0, 0}}, {{1e30f, 0}, {0, 0}}, {{0, NAN}, {0, 0}}};
     r.Draw(huge);
