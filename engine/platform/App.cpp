@@ -25,9 +25,11 @@ App::App(AppOptions options, std::shared_ptr<Backend> backend)
 }
 
 App::~App() {
-    // The scenes go before the backend they draw with.
-    _renderSystem.reset();
+    // The scenes go first (before the backend they draw with); the render system stays resolvable
+    // while their destruction callbacks run.
+    _renderSystem->Detach();
     _world.reset();
+    _renderSystem.reset();
 }
 
 Backend& App::GetBackend() {

@@ -11,7 +11,12 @@ RenderSystem::RenderSystem(World& world) : _world(world) {
 }
 
 RenderSystem::~RenderSystem() {
-    _world.RemoveHook(_hook);
+    Detach();
+}
+
+void RenderSystem::Detach() {
+    if (_attached) _world.RemoveHook(_hook);
+    _attached = false;
 }
 
 void RenderSystem::BuildFrame(DrawList& list) const {

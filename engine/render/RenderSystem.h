@@ -16,6 +16,9 @@ public:
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
+    // Stops rendering frames; after this the world may go before the render system.
+    void Detach();
+
     // Builds the sorted list of the world as it stands now.
     void BuildFrame(DrawList& list) const;
     // The list of the last rendered frame.
@@ -29,6 +32,7 @@ private:
 
     World& _world;
     World::HookId _hook;
+    bool _attached = true;
     DrawList _list;
     Color _clear = Color::Black();
 };

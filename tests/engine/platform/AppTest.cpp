@@ -159,6 +159,29 @@ TEST(AppTest, QuitAndFocusFromThePlatformReachTheLoopAndTheComponents) {
     EXPECT_EQ(journal, (std::vector<std::string>{"blur", "focus"}));
 }
 
+// Reads the render system while the app is torn down.
+struct ReadsRenderOnDestroy : engine::Component {
+    size_t* seen;
+    explicit ReadsRenderOnDestroy(size_t* s) : seen(s) {}
+    void OnDestroy() override {
+        *seen = GetWorld().ProjectContainer().Resolve<engine::RenderSystem>().LastFrame().Items().size() + 1;
+    }
+};
+
+TEST(AppTest, ServicesStayResolvableWhileTheScenesAreTornDown) {
+    size_t seen = 0;
+    {
+        App app(Headless(1));
+        app.GetHooks().showStartScene = [&](App& a) {
+            auto& o = a.GetWorld().ActiveScene().CreateObject("s");
+            o.AddComponent<engine::SpriteRenderer>(rendertest::SolidSprite(4, 4, {255, 0, 0, 255}));
+            o.AddComponent<ReadsRenderOnDestroy>(&seen);
+        };
+        EXPECT_EQ(app.Run(), 0);
+    }
+    EXPECT_EQ(seen, 2u);  // the last frame's one item, read during teardown
+}
+
 TEST(AppTest, CameraFollowsTheScreenSize) {
     auto backend = std::make_shared<HeadlessBackend>(glm::ivec2{160, 90});
     App app(Headless(0), backend);
