@@ -62,26 +62,30 @@ SpriteRenderer& AddSprite(engine::Scene& scene, const std::string& name, const s
 
 std::unique_ptr<engine::Scene> BuildDemoScene(engine::World& world, const std::string& contentDir) {
     auto scene = world.NewScene(kSceneName);
-    const std::string dir = contentDir + "/demo/";
+    const std::string sprites = contentDir + "/sprites/";
     // The kitchen fills the 16:9 view exactly: 1920 x 1080 pixels at 100 pixels per unit.
-    AddSprite(*scene, "Kitchen", dir + "kitchen.svg", {0, 0, 0}, -100);
-    AddSprite(*scene, "TomatoBehindBowl", dir + "tomato.svg", {1.1f, -1.4f, 0}, -1);
-    AddSprite(*scene, "Bowl", dir + "bowl.svg", {0, -2.3f, 0}, 0);
-    SpriteRenderer& front = AddSprite(*scene, "TomatoInFront", dir + "tomato.svg", {-1.0f, -2.6f, 0}, 1);
-    front.Owner().SetLocalEulerAngles({0, 0, 25});
+    AddSprite(*scene, "Kitchen", sprites + "kitchen/background_kitchen.svg", {0, 0, 0}, -100);
 
-    SpriteRenderer& hopping = AddSprite(*scene, "HoppingTomato", dir + "tomato.svg", {-5.5f, -1.5f, 0}, 0);
-    hopping.Owner().AddComponent<Bob>(0.6f, 2.0f);
+    AddSprite(*scene, "Board", sprites + "kitchen/cutting_board.svg", {-4.6f, -2.4f, 0}, 0);
+    SpriteRenderer& knife = AddSprite(*scene, "Knife", sprites + "kitchen/knife.svg", {-3.6f, -3.4f, 0}, 2);
+    knife.Owner().SetLocalEulerAngles({0, 0, 15});
+    SpriteRenderer& apple =
+        AddSprite(*scene, "HoppingApple", sprites + "fruit_salad/apple.svg", {-5.2f, -1.7f, 0}, 1);
+    apple.Owner().AddComponent<Bob>(0.4f, 2.0f);
 
-    SpriteRenderer& revealed = AddSprite(*scene, "RevealedTomato", dir + "tomato.svg", {5.5f, -1.5f, 0}, 0);
-    revealed.Owner().SetLocalScale({1.4f, 1.4f, 1});
-    revealed.SetMaterial(std::make_shared<engine::Material>(engine::Shaders::Reveal, "DemoReveal"));
-    revealed.Owner().AddComponent<RevealLoop>(4.0f);
+    // Order puts the strawberry behind the bowl although it was created first and stands in front.
+    AddSprite(*scene, "Strawberry", sprites + "fruit_salad/strawberry.svg", {2.9f, -1.4f, 0}, -1);
+    AddSprite(*scene, "Bowl", sprites + "kitchen/bowl_empty.svg", {2.0f, -2.3f, 0}, 0);
+    // The full bowl lies over the empty one and is revealed across it, over and over.
+    SpriteRenderer& salad =
+        AddSprite(*scene, "Salad", sprites + "kitchen/bowl_salad_full.svg", {2.0f, -2.3f, 0}, 1);
+    salad.SetMaterial(std::make_shared<engine::Material>(engine::Shaders::Reveal, "DemoReveal"));
+    salad.Owner().AddComponent<RevealLoop>(4.0f);
 
-    // The hint arrow sits on the top layer: its order would put it behind everything on Default.
-    SpriteRenderer& arrow =
-        AddSprite(*scene, "HintArrow", dir + "arrow.svg", {0, 0.6f, 0}, -1000, SortingLayer::Highlight);
-    arrow.Owner().AddComponent<Bob>(0.25f, 1.0f);
+    // The hand sits on the top layer: its order would put it behind everything on Default.
+    SpriteRenderer& hand = AddSprite(*scene, "HintHand", sprites + "ui/hand_pointer.svg", {4.3f, -0.6f, 0},
+                                     -1000, SortingLayer::Highlight);
+    hand.Owner().AddComponent<Bob>(0.25f, 1.0f);
     return scene;
 }
 

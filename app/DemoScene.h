@@ -14,7 +14,7 @@ namespace demo {
 
 inline constexpr const char* kSceneName = "Demo";
 
-// The pictures come from contentDir/demo/.
+// The pictures come from contentDir/sprites/.
 std::unique_ptr<engine::Scene> BuildDemoScene(engine::World& world, const std::string& contentDir);
 void ShowDemoScene(engine::App& app);
 

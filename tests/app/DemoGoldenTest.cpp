@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kGolden = COOKING_TEST_DATA_DIR "/golden/demo_640x360_frame30.png";
+const std::string kGolden = COOKING_TEST_DATA_DIR "/golden/demo_640x360_frame60.png";
 
 engine::Image RenderDemo(int frame) {
     engine::AppOptions o;
@@ -30,8 +30,8 @@ engine::Image RenderDemo(int frame) {
     return shot;
 }
 
-TEST(DemoGolden, FrameThirtyMatchesTheReference) {
-    engine::Image frame = RenderDemo(30);
+TEST(DemoGolden, FrameSixtyMatchesTheReference) {
+    engine::Image frame = RenderDemo(60);  // one second in: the salad is half revealed
     if (std::getenv("COOKING_UPDATE_GOLDEN")) {
         engine::SavePng(frame, kGolden);
         GTEST_SKIP() << "reference written to " << kGolden;
