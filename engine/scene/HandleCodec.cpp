@@ -50,13 +50,13 @@ Component& FindReferencedComponent(Object& object, const ReferenceText& ref, con
         if (seen++ != ref.index) continue;
         if (!accept(c))
             throw FieldError(
-                "", "component '" + ref.component + "' on '" + ref.object + "' is not a " + wantedType);
+                "", "component '" + ref.component + "' on '" + ref.object + "' is not of type " + wantedType);
         return c;
     }
-    std::string what = named ? "component '" + ref.component + "'" : "component that is a " + wantedType;
+    std::string what = named ? "component '" + ref.component + "'" : "component of type " + wantedType;
     if (ref.index == 0) throw FieldError("", "'" + ref.object + "' has no " + what);
-    throw FieldError("", "'" + ref.object + "' has " + std::to_string(seen) + " " + what + "(s), index " +
-                             std::to_string(ref.index) + " is past the end");
+    throw FieldError("", "index " + std::to_string(ref.index) + " is past the end: '" + ref.object +
+                             "' has " + std::to_string(seen) + " " + what);
 }
 
 Json ComponentReferenceJson(Component& component) {

@@ -109,7 +109,7 @@ struct JsonCodec<TemplateRef<C>> {
         if constexpr (!std::is_void_v<C>) {
             const Object* original = source.Original();
             if (original && !original->GetComponent<C>())
-                throw FieldError("", "the template '" + original->Name() + "' has no " +
+                throw FieldError("", "the template '" + original->Name() + "' has no component of type " +
                                          ShortTypeName(TypeName<C>()) + " on its root object");
         }
         ref = TemplateRef<C>(std::move(source));
