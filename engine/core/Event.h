@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Errors.h"
+
 namespace engine {
 
 // Identifies one subscription made with a plain callable.
@@ -29,6 +31,7 @@ public:
     Event& operator=(const Event&) = delete;
 
     SubscriptionId Add(Handler handler) {
+        if (!handler) throw ArgumentNullException("handler");
         auto slot = std::make_shared<Slot>();
         slot->id = ++_nextId;
         slot->handler = std::move(handler);
@@ -39,6 +42,8 @@ public:
     // Member-function subscriptions compare equal by (object, function), like delegates.
     template <class T>
     void Add(T* object, void (T::*method)(Args...)) {
+        if (!object) throw ArgumentNullException("object");
+        if (!method) throw ArgumentNullException("method");
         auto slot = std::make_shared<Slot>();
         slot->id = ++_nextId;
         slot->key = MakeKey(object, method);
@@ -69,6 +74,13 @@ public:
     void Clear() { _slots.clear(); }
     size_t Count() const { return _slots.size(); }
     bool Empty() const { return _slots.empty(); }
+
+    // Lives as long as the event; a ScopedSubscription checks it so that it never touches an event
+    // that was destroyed before it.
+    std::weak_ptr<void> LifeToken() const {
+        if (!_token) _token = std::make_shared<char>();
+        return _token;
+    }
 
     // Raise. Exceptions from a handler propagate to the raiser, as with a plain call.
     void Invoke(Args... args) const {
@@ -101,17 +113,21 @@ private:
 
     std::vector<std::shared_ptr<Slot>> _slots;
     uint64_t _nextId = 0;
+    mutable std::shared_ptr<void> _token;  // made on first LifeToken()
 };
 
 // Removes its subscription when it goes out of scope: a component keeps one per outside event so that
-// a destroyed component can never be called back.
+// a destroyed component can never be called back. If the event goes first (its owner was destroyed),
+// the subscription notices and does nothing.
 class ScopedSubscription {
 public:
     ScopedSubscription() = default;
     template <class... Args>
     ScopedSubscription(Event<Args...>& event, typename Event<Args...>::Handler handler) {
         SubscriptionId id = event.Add(std::move(handler));
-        _remove = [&event, id] { event.Remove(id); };
+        _remove = [&event, id, token = event.LifeToken()] {
+            if (!token.expired()) event.Remove(id);
+        };
     }
     ScopedSubscription(ScopedSubscription&& other) noexcept : _remove(std::move(other._remove)) {
         other._remove = nullptr;
@@ -129,7 +145,7 @@ public:
         if (_remove) _remove();
         _remove = nullptr;
     }
-    // The event is going away before this subscription: forget it without touching the event.
+    // Forget the subscription without touching the event (it stays subscribed).
     void Release() { _remove = nullptr; }
 
 private:

@@ -59,8 +59,11 @@ void JsonCodec<Color>::FromJson(const Json& j, Color& c, JsonReadContext&) {
     for (auto [key, target] : {std::pair{"r", &out.r}, {"g", &out.g}, {"b", &out.b}, {"a", &out.a}}) {
         auto it = j.find(key);
         if (it == j.end()) continue;
-        if (!it->is_number()) detail::Rethrow(FieldError("", "expected a number"), key);
-        *target = it->get<float>();
+        try {
+            *target = detail::ReadFloat<float>(*it);
+        } catch (const FieldError& e) {
+            detail::Rethrow(e, key);
+        }
     }
     c = out;
 }

@@ -6,9 +6,11 @@
 // Color ({"r","g","b","a"} or "#rrggbb[aa]"), std::vector, std::map (enum or string keys -> object),
 // std::optional (null when empty) and records with Fields(). Other kinds (handles, assets,
 // reactive values) add a JsonCodec specialisation.
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -55,6 +57,17 @@ std::string JsonKindName(const Json& j);
 std::string JoinPath(const std::string& parent, const std::string& child);
 // Prefixes a FieldError's path (used while unwinding through records and lists).
 [[noreturn]] void Rethrow(const FieldError& e, const std::string& prefix);
+
+// A JSON number as F. A value F cannot hold is an error, not a conversion (out-of-range
+// floating-point conversion is undefined behaviour).
+template <class F>
+F ReadFloat(const Json& j) {
+    if (!j.is_number()) ThrowKind("a number", j);
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<F>::max()))
+        throw FieldError("", "number out of range");
+    return static_cast<F>(d);
+}
 }  // namespace detail
 
 template <class V>
@@ -110,10 +123,7 @@ struct JsonCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I,
 template <class F>
 struct JsonCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static Json ToJson(F v) { return v; }
-    static void FromJson(const Json& j, F& v, JsonReadContext&) {
-        if (!j.is_number()) detail::ThrowKind("a number", j);
-        v = j.get<F>();
-    }
+    static void FromJson(const Json& j, F& v, JsonReadContext&) { v = detail::ReadFloat<F>(j); }
 };
 
 template <>
@@ -154,8 +164,11 @@ struct JsonCodec<glm::vec<N, float, glm::defaultp>> {
             throw FieldError("", "expected an array of 2 to " + std::to_string(N) + " numbers, got " +
                                      detail::JsonKindName(j));
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) detail::ThrowKind("a number", j[i]);
-            v[static_cast<int>(i)] = j[i].get<float>();
+            try {
+                v[static_cast<int>(i)] = detail::ReadFloat<float>(j[i]);
+            } catch (const FieldError& e) {
+                detail::Rethrow(e, "[" + std::to_string(i) + "]");
+            }
         }
     }
 };

@@ -54,8 +54,10 @@ public:
     // I resolves to this instance (shared ownership).
     template <class I>
     void BindInstance(std::shared_ptr<I> instance) {
+        if (!instance) throw ArgumentNullException("instance");
         auto& b = Put<I>(nullptr);
         b.instance = std::static_pointer_cast<void>(instance);
+        _creationOrder.push_back(b.instance);
     }
 
     // I resolves to an object owned elsewhere (a scene component). The caller keeps it alive while bound.
@@ -85,13 +87,16 @@ public:
         if (!binding->instance) {
             if (binding->resolving) throw ResolveError("Circular dependency while resolving " + TypeName<T>());
             binding->resolving = true;
+            std::shared_ptr<void> made;
             try {
-                binding->instance = binding->factory(*owner);
+                made = binding->factory(*owner);
             } catch (...) {
                 binding->resolving = false;
                 throw;
             }
             binding->resolving = false;
+            if (!made) throw ResolveError("The binding for type " + TypeName<T>() + " made nothing");
+            binding->instance = std::move(made);
             owner->_creationOrder.push_back(binding->instance);
         }
         return std::static_pointer_cast<T>(binding->instance);
@@ -111,7 +116,11 @@ public:
     Container* Parent() const { return _parent; }
 
     ~Container() {
-        // Release what was created here in reverse order of creation.
+        // Release what was made here in reverse order of creation (a service may use the ones made
+        // before it while it is freed); the bindings drop their references first so that the order
+        // list holds the last one.
+        for (auto& [type, binding] : _bindings)
+            binding.instance.reset();
         while (!_creationOrder.empty()) _creationOrder.pop_back();
         _bindings.clear();
     }

@@ -19,7 +19,11 @@ void Component::SetEnabled(bool enabled) {
 void Component::Destroy() {
     if (_destroyRequested) return;
     _destroyRequested = true;
-    GetWorld().QueueDestroy(*this);
+    if (_owner) GetWorld().QueueDestroy(*this);
+}
+
+bool Component::DestroyPending() const {
+    return _destroyRequested || (_owner && _owner->DestroyPending());
 }
 
 std::string Component::TypeLabel() const { return ShortTypeName(Demangle(typeid(*this).name())); }

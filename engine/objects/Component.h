@@ -3,10 +3,12 @@
 //   Construct(container)  injection, before anything else, also for components on inactive objects
 //   OnCreate()            once, when the object is first active (synchronously inside SetActive)
 //   OnEnable()            each time the component becomes active and enabled
-//   OnFirstFrame()        once, before the first OnUpdate
+//   OnFirstFrame()        once, in the first frame it is enabled, before its first OnUpdate
 //   OnUpdate() / OnLateUpdate()   every frame while active and enabled
 //   OnDisable()           each time it stops being active and enabled (also before destruction)
 //   OnDestroy()           once, at the end of the frame of Destroy, if OnCreate ran
+// Once Destroy was called on it or its object, a component gets no more first-frame, update or enable
+// callbacks; only the disable and destroy callbacks follow.
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -33,6 +35,8 @@ public:
     bool IsActiveAndEnabled() const { return _enableCalled; }
     bool IsCreated() const { return _created; }
     bool IsDestroyed() const { return _destroyRequested; }
+    // Destroyed, or on an object that is being destroyed: it gets no more frame callbacks.
+    bool DestroyPending() const;
 
     // Deferred to the end of the frame.
     void Destroy();

@@ -12,9 +12,18 @@ namespace engine {
 Object::Object(Scene& scene, std::string name) : _name(std::move(name)), _scene(&scene) {}
 
 Object::~Object() {
-    // Children first, then components, so nothing outlives what it belongs to.
+    // Handles to this object and its components read null from here on, also from the destructors
+    // that run below. Children go first, then the components, newest first (a later component may use
+    // an earlier one while it is freed); each leaves the world's update order before it is freed.
+    MarkDead();
+    for (auto& c : _components)
+        c->MarkDead();
     _children.clear();
-    _components.clear();
+    World& world = GetWorld();
+    while (!_components.empty()) {
+        world.Forget(*_components.back());
+        _components.pop_back();
+    }
 }
 
 World& Object::GetWorld() const { return _scene->GetWorld(); }
@@ -24,6 +33,12 @@ std::string Object::Path() const { return _parent ? _parent->Path() + "/" + _nam
 bool Object::ActiveInHierarchy() const {
     for (const Object* o = this; o; o = o->_parent)
         if (!o->_activeSelf) return false;
+    return true;
+}
+
+bool Object::HostsCallbacks() const {
+    for (const Object* o = this; o; o = o->_parent)
+        if (!o->_activeSelf || o->_destroyDone) return false;
     return true;
 }
 
@@ -91,6 +106,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     glm::quat worldRot = Rotation();
     glm::vec3 worldScale = LossyScale();
 
+    Scene* oldScene = _scene;
     std::unique_ptr<Object> self = DetachFromParent();
     if (newParent) {
         if (&newParent->GetScene() != _scene) SetSceneRecursive(newParent->GetScene());
@@ -107,7 +123,11 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
         _localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
     }
-    SyncSubtree();
+    // Coming from a scene that was not live yet, the subtree still needs its injection.
+    if (_scene != oldScene)
+        GetWorld().BringUp(*this);
+    else
+        SyncSubtree();
 }
 
 Object* Object::Find(std::string_view relativePath) const {
@@ -218,6 +238,8 @@ void Object::MarkPersistent() {
     std::unique_ptr<Object> self = _scene->ReleaseRoot(*this);
     SetSceneRecursive(target);
     target.AdoptRoot(std::move(self));
+    // Made persistent while its scene was still being built: the persistent scene is live already.
+    GetWorld().BringUp(*this);
 }
 
 }  // namespace engine

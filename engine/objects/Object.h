@@ -138,6 +138,12 @@ public:
     // Deferred to the end of the frame; the object and its subtree get their callbacks once.
     void Destroy();
     bool IsDestroyed() const { return _destroyRequested; }
+    // This object or one of its parents is being destroyed (at the end of this frame, or right now).
+    bool DestroyPending() const {
+        for (const Object* o = this; o; o = o->_parent)
+            if (o->_destroyRequested || o->_destroyDone) return true;
+        return false;
+    }
     // Survives scene loads (moved to the persistent scene's root; must be a root object).
     void MarkPersistent();
 
@@ -149,6 +155,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void SyncSubtree();
     void SyncComponents();
+    // Active in the hierarchy and not torn down: components here may be created and enabled.
+    bool HostsCallbacks() const;
     std::unique_ptr<Object> DetachFromParent();
     void SetSceneRecursive(Scene& scene);
 

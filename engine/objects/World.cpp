@@ -1,6 +1,7 @@
 #include "engine/objects/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -16,7 +17,10 @@ World::World()
 
 World::~World() {
     // Tear down like a scene change, so every destroy callback runs before anything is freed.
-    SceneUnloading.Invoke(*_active);
+    _replacing = true;
+    _active->_live = false;
+    _persistent->_live = false;
+    RaiseSceneEvent(SceneUnloading, *_active);
     for (size_t i = 0; i < _active->RootCount(); ++i) RunDestroyCallbacks(_active->Root(i));
     for (size_t i = 0; i < _persistent->RootCount(); ++i) RunDestroyCallbacks(_persistent->Root(i));
     _active.reset();
@@ -27,27 +31,47 @@ World::~World() {
 
 std::unique_ptr<Scene> World::NewScene(std::string name) { return std::make_unique<Scene>(*this, std::move(name)); }
 
-void World::SafeCall(Component& component, const char* callback, const std::function<void()>& call) {
+namespace {
+
+void LogCallbackFailure(Component& component, const char* callback, const char* what) {
+    std::string where =
+        std::string(callback) + " of " + component.TypeLabel() + " on '" + component.Owner().Path() + "'";
+    if (what)
+        Log::Error("Exception in " + where + ": " + what);
+    else
+        Log::Error("Unknown exception in " + where);
+}
+
+// One place for the catch clauses of every component callback.
+template <class F>
+void Guarded(Component& component, const char* callback, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + callback + " of " + component.TypeLabel() + " on '" +
-                   component.Owner().Path() + "': " + e.what());
+        LogCallbackFailure(component, callback, e.what());
     } catch (...) {
-        Log::Error(std::string("Unknown exception in ") + callback + " of " + component.TypeLabel() + " on '" +
-                   component.Owner().Path() + "'");
+        LogCallbackFailure(component, callback, nullptr);
     }
 }
 
+}  // namespace
+
+void World::SafeCall(Component& component, const char* callback, const std::function<void()>& call) {
+    Guarded(component, callback, call);
+}
+
 void World::SafeCallback(Component& component, const char* callback, void (Component::*method)()) {
+    Guarded(component, callback, [&] { (component.*method)(); });
+}
+
+void World::RaiseSceneEvent(Event<Scene&>& event, Scene& scene) {
+    // A failing listener must not stop a scene change half-way.
     try {
-        (component.*method)();
+        event.Invoke(scene);
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + callback + " of " + component.TypeLabel() + " on '" +
-                   component.Owner().Path() + "': " + e.what());
+        Log::Error(std::string("Exception in a scene listener: ") + e.what());
     } catch (...) {
-        Log::Error(std::string("Unknown exception in ") + callback + " of " + component.TypeLabel() + " on '" +
-                   component.Owner().Path() + "'");
+        Log::Error("Unknown exception in a scene listener");
     }
 }
 
@@ -83,9 +107,8 @@ void World::Sync(Component& c) {
     if (c._destroyCalled || !c._owner) return;
     Object& o = c.Owner();
     if (!o.GetScene().IsLive() || (_batchDepth > 0 && !c._injected)) return;
-    auto live = [&] { return !o._destroyDone && o.ActiveInHierarchy(); };
     if (!c._created) {
-        if (!live()) return;
+        if (!o.HostsCallbacks()) return;
         Inject(c);
         c._created = true;
         c._order = _ordered.size();
@@ -95,7 +118,9 @@ void World::Sync(Component& c) {
         SafeCallback(c, "OnCreate", &Component::OnCreate);
         if (!self || c._destroyCalled) return;
     }
-    bool shouldEnable = live() && c._enabled;
+    // A component on its way out (it or its object destroyed, say from its own OnCreate) is not
+    // enabled again; its destroy callbacks follow at the end of the frame.
+    bool shouldEnable = c._enabled && o.HostsCallbacks() && !c.DestroyPending();
     if (shouldEnable && !c._enableCalled) {
         c._enableCalled = true;
         SafeCallback(c, "OnEnable", &Component::OnEnable);
@@ -105,6 +130,18 @@ void World::Sync(Component& c) {
     }
 }
 
+void World::BringUp(std::vector<Handle<Component>> components) {
+    {
+        // Everything is injected before anything is created; components added while injecting wait for
+        // the end of the batch.
+        Batch batch(*this);
+        for (auto& h : components)
+            if (Component* c = h.Get()) Inject(*c);
+    }
+    for (auto& h : components)
+        if (Component* c = h.Get()) Sync(*c);
+}
+
 void World::GoLive(Scene& scene) {
     scene._live = true;
     std::vector<Handle<Component>> all;
@@ -112,26 +149,47 @@ void World::GoLive(Scene& scene) {
         for (auto& c : o.Components()) all.push_back(HandleOf(*c));
         return true;
     });
-    for (auto& h : all)
-        if (Component* c = h.Get()) Inject(*c);
-    for (auto& h : all)
-        if (Component* c = h.Get()) Sync(*c);
+    BringUp(std::move(all));
+}
+
+void World::BringUp(Object& root) {
+    if (!root.GetScene().IsLive()) return;
+    std::vector<Handle<Component>> all;
+    root.VisitSubtree(true, [&](const Object& o) {
+        for (auto& c : o.Components())
+            all.push_back(HandleOf(*c));
+        return true;
+    });
+    BringUp(std::move(all));
 }
 
 void World::ReplaceScene(std::unique_ptr<Scene> scene) {
     if (!scene) throw ArgumentNullException("scene");
+    if (_inFrame || _replacing) {
+        // Freeing the scene now could free the very component that asked for it, in the middle of its
+        // own callback: the replacement waits for this frame's scene-load phase instead.
+        auto holder = std::make_shared<std::unique_ptr<Scene>>(std::move(scene));
+        _pendingLoadName = (*holder)->Name();
+        _pendingLoad = [holder](World&) { return std::move(*holder); };
+        return;
+    }
+    _replacing = true;
     std::unique_ptr<Scene> old = std::move(_active);
     _active = std::move(scene);
     // Old scene: every callback first, then free, so no destroy callback sees freed neighbours.
-    SceneUnloading.Invoke(*old);
+    // Nothing new is created in it once its teardown has begun.
+    old->_live = false;
+    RaiseSceneEvent(SceneUnloading, *old);
     for (size_t i = 0; i < old->RootCount(); ++i) RunDestroyCallbacks(old->Root(i));
     old.reset();
     CompactOrder();
+    _replacing = false;
     GoLive(*_active);
-    SceneLoaded.Invoke(*_active);
+    RaiseSceneEvent(SceneLoaded, *_active);
 }
 
 void World::RequestSceneLoad(std::string name, SceneBuilder builder) {
+    if (!builder) throw ArgumentNullException("builder");
     _pendingLoadName = std::move(name);
     _pendingLoad = std::move(builder);
 }
@@ -153,43 +211,58 @@ void World::ProcessSceneLoad() {
         Log::Error("Failed to load scene '" + name + "'");
         return;
     }
+    bool inFrame = std::exchange(_inFrame, false);
     ReplaceScene(std::move(scene));
+    _inFrame = inFrame;
 }
 
 void World::QueueDestroy(Object& object) { _destroyObjects.push_back(HandleOf(&object)); }
 
 void World::QueueDestroy(Component& component) { _destroyComponents.push_back(HandleOf(component)); }
 
+void World::Forget(Component& c) {
+    if (!c._created) return;
+    if (c._order < _ordered.size() && _ordered[c._order] == &c) {
+        _ordered[c._order] = nullptr;
+        _orderDirty = true;
+    }
+}
+
+void World::RunDisable(Component& c) {
+    if (!c._enableCalled) return;
+    c._enableCalled = false;
+    SafeCallback(c, "OnDisable", &Component::OnDisable);
+}
+
 void World::RunDestroyCallbacks(Component& c) {
     if (c._destroyCalled) return;
-    if (c._enableCalled) {
-        c._enableCalled = false;
-        SafeCallback(c, "OnDisable", &Component::OnDisable);
-    }
+    RunDisable(c);
     c._destroyCalled = true;
     if (c._created) {
         SafeCallback(c, "OnDestroy", &Component::OnDestroy);
-        if (c._order < _ordered.size() && _ordered[c._order] == &c) _ordered[c._order] = nullptr;
-        _orderDirty = true;
+        Forget(c);
     }
 }
 
 void World::RunDestroyCallbacks(Object& root) {
     // Disable the whole subtree first, then destroy it, like a deactivation followed by teardown.
-    std::vector<Object*> objects;
+    // Callbacks may add components or children; indices keep the loops valid, and nothing added to a
+    // dying subtree is created (Object::HostsCallbacks).
+    std::vector<Handle<Object>> objects;
     root.VisitSubtree(true, [&](const Object& o) {
-        if (!o._destroyDone) objects.push_back(const_cast<Object*>(&o));
+        if (!o._destroyDone) objects.push_back(HandleOf(const_cast<Object*>(&o)));
         return true;
     });
-    for (Object* o : objects) o->_destroyDone = true;
-    for (Object* o : objects)
-        for (auto& c : o->_components)
-            if (c->_enableCalled) {
-                c->_enableCalled = false;
-                SafeCallback(*c, "OnDisable", &Component::OnDisable);
-            }
-    for (Object* o : objects)
-        for (size_t i = 0; i < o->_components.size(); ++i) RunDestroyCallbacks(*o->_components[i]);
+    for (auto& h : objects)
+        h->_destroyDone = true;
+    for (auto& h : objects)
+        if (Object* o = h.Get())
+            for (size_t i = 0; i < o->_components.size(); ++i)
+                RunDisable(*o->_components[i]);
+    for (auto& h : objects)
+        if (Object* o = h.Get())
+            for (size_t i = 0; i < o->_components.size(); ++i)
+                RunDestroyCallbacks(*o->_components[i]);
 }
 
 void World::ProcessDestroys() {
@@ -209,7 +282,11 @@ void World::ProcessDestroys() {
             if (!c) continue;
             auto& list = c->Owner()._components;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
-            if (it != list.end()) list.erase(it);
+            if (it != list.end()) {
+                std::unique_ptr<Component> doomed = std::move(*it);
+                list.erase(it);
+                doomed->MarkDead();
+            }
         }
         for (auto& h : objects) {
             Object* o = h.Get();
@@ -234,7 +311,7 @@ void World::RunFirstFrames() {
     std::vector<Handle<Component>> waiting;
     for (auto& h : pending) {
         Component* c = h.Get();
-        if (!c || c->_started || c->_destroyCalled) continue;
+        if (!c || c->_started || c->_destroyCalled || c->DestroyPending()) continue;
         if (!c->_enableCalled) {
             waiting.push_back(h);  // runs when it is first enabled
             continue;
@@ -249,14 +326,16 @@ void World::RunUpdates(bool late) {
     const size_t count = _ordered.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _ordered[i];
-        if (!c || !c->_started || !c->_enableCalled) continue;
+        if (!c || !c->_started || !c->_enableCalled || c->_destroyRequested || c->_owner->DestroyPending())
+            continue;
         if (late) SafeCallback(*c, "OnLateUpdate", &Component::OnLateUpdate);
         else SafeCallback(*c, "OnUpdate", &Component::OnUpdate);
     }
 }
 
 World::HookId World::AddHook(FramePhase phase, std::function<void()> hook) {
-    _hooks.push_back({++_nextHook, phase, std::move(hook)});
+    if (!hook) throw ArgumentNullException("hook");
+    _hooks.push_back({++_nextHook, phase, std::make_shared<std::function<void()>>(std::move(hook))});
     return _nextHook;
 }
 
@@ -265,15 +344,21 @@ void World::RemoveHook(HookId id) {
 }
 
 void World::RunHooks(FramePhase phase) {
-    // Copy: a hook may add or remove hooks.
-    std::vector<std::function<void()>> due;
+    // Hooks may add or remove hooks. One added now waits for the next frame; one removed now does not
+    // run again, even later in this pass (its system may be gone).
+    std::vector<HookId> due;
     for (auto& h : _hooks)
-        if (h.phase == phase) due.push_back(h.fn);
-    for (auto& fn : due) {
+        if (h.phase == phase) due.push_back(h.id);
+    for (HookId id : due) {
+        auto it = std::find_if(_hooks.begin(), _hooks.end(), [&](const Hook& h) { return h.id == id; });
+        if (it == _hooks.end()) continue;
+        std::shared_ptr<std::function<void()>> fn = it->fn;  // stays alive if the hook removes itself
         try {
-            fn();
+            (*fn)();
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in a frame system: ") + e.what());
+        } catch (...) {
+            Log::Error("Unknown exception in a frame system");
         }
     }
 }
@@ -288,6 +373,12 @@ void World::SendFocus(bool hasFocus) {
 }
 
 void World::Frame(float unscaledDelta) {
+    if (_inFrame) throw InvalidOperationException("World::Frame called from inside a frame");
+    _inFrame = true;
+    struct EndOfFrame {
+        bool& inFrame;
+        ~EndOfFrame() { inFrame = false; }
+    } endOfFrame{_inFrame};
     _time.BeginFrame(unscaledDelta);
     RunHooks(FramePhase::PlatformEvents);
     RunHooks(FramePhase::UiPointer);

@@ -39,6 +39,7 @@ public:
     std::unique_ptr<Scene> NewScene(std::string name);
     // Replaces the active scene now: every callback of the old scene runs first, then it is freed;
     // then the new scene is injected (all components, inactive ones too) and its objects created.
+    // Called during a frame (from a callback or a hook) it waits for that frame's scene-load phase.
     void ReplaceScene(std::unique_ptr<Scene> scene);
     // Deferred to this frame's scene-load phase. A builder that throws is logged and the current
     // scene stays. A later request in the same frame replaces an earlier one.
@@ -95,6 +96,10 @@ public:
 
     // Internal, used by Object and Component.
     void OnComponentAttached(Component& component);
+    // Injects and syncs a subtree that arrived in a live scene (reparented or made persistent).
+    void BringUp(Object& root);
+    // A component is being freed: it leaves the update order.
+    void Forget(Component& component);
     void Sync(Component& component);
     void QueueDestroy(Object& object);
     void QueueDestroy(Component& component);
@@ -110,8 +115,11 @@ private:
     void ProcessSceneLoad();
     void RunDestroyCallbacks(Object& root);
     void RunDestroyCallbacks(Component& component);
+    void RunDisable(Component& component);
     void CompactOrder();
     void GoLive(Scene& scene);
+    void BringUp(std::vector<Handle<Component>> components);
+    static void RaiseSceneEvent(Event<Scene&>& event, Scene& scene);
 
     Time _time;
     std::unique_ptr<Container> _projectContainer;
@@ -125,6 +133,8 @@ private:
     std::vector<Handle<Object>> _destroyObjects;
     std::vector<Handle<Component>> _destroyComponents;
     bool _orderDirty = false;
+    bool _inFrame = false;
+    bool _replacing = false;  // an old scene's teardown is running
 
     SceneBuilder _pendingLoad;
     std::string _pendingLoadName;
@@ -132,7 +142,7 @@ private:
     struct Hook {
         HookId id;
         FramePhase phase;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;
     };
     std::vector<Hook> _hooks;
     HookId _nextHook = 0;

@@ -1,0 +1,47 @@
+#pragma once
+// The one pointer: the mouse and the first touch. A backend (SDL events, an input script, a test)
+// feeds it; the frame reads a stable state: position in screen pixels (origin top-left), and whether
+// the primary button went down this frame, is held, or went up this frame.
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+struct PointerState {
+    glm::vec2 position{0.0f};
+    bool downThisFrame = false;
+    bool held = false;
+    bool upThisFrame = false;
+};
+
+class Pointer {
+public:
+    // Called by whoever feeds input, between frames (or in the platform-events phase).
+    void MoveTo(glm::vec2 screenPosition) { _pending.position = screenPosition; }
+    void SetButton(bool down) {
+        if (down && !_pending.held) _pendingDown = true;
+        if (!down && _pending.held) _pendingUp = true;
+        _pending.held = down;
+    }
+
+    // Latches what was fed since the last frame; a press and release between two frames both count.
+    void BeginFrame() {
+        _state.position = _pending.position;
+        _state.downThisFrame = _pendingDown;
+        _state.upThisFrame = _pendingUp;
+        _state.held = _pending.held || (_pendingDown && _pendingUp);
+        _pendingDown = _pendingUp = false;
+    }
+
+    const PointerState& State() const { return _state; }
+    glm::vec2 Position() const { return _state.position; }
+    bool DownThisFrame() const { return _state.downThisFrame; }
+    bool Held() const { return _state.held; }
+    bool UpThisFrame() const { return _state.upThisFrame; }
+
+private:
+    PointerState _pending;
+    PointerState _state;
+    bool _pendingDown = false, _pendingUp = false;
+};
+
+}  // namespace engine

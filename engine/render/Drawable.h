@@ -1,0 +1,26 @@
+#pragma once
+// Anything that draws. The render system visits the scene in hierarchy order and asks every active
+// Drawable component to submit its triangles. Pointer picking also reads the sorting layer and order.
+#include <glm/vec2.hpp>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+
+struct RenderContext {
+    const Camera* camera = nullptr;
+    glm::vec2 screenSize{1280, 720};
+    uint64_t hierarchyIndex = 0;  // filled by the render system: position in the traversal
+};
+
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual void Submit(DrawList& list, const RenderContext& ctx) const = 0;
+    virtual SortingLayer GetSortingLayer() const = 0;
+    virtual int GetSortingOrder() const = 0;
+};
+
+}  // namespace engine

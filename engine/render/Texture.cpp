@@ -1,0 +1,48 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+#include "engine/core/Errors.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height, std::string name)
+    : _width(std::max(0, width)), _height(std::max(0, height)), _name(std::move(name)) {
+    _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height));
+    _dirty = {0, 0, _width, _height};
+}
+
+void Texture::SetPixels(std::vector<Rgba8> pixels) {
+    if (pixels.size() != _pixels.size())
+        throw ArgumentException("Pixel array size " + std::to_string(pixels.size()) + " does not match " +
+                                std::to_string(_width) + "x" + std::to_string(_height));
+    _pixels = std::move(pixels);
+}
+
+Rgba8 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) throw IndexOutOfRangeException();
+    return _pixels[static_cast<size_t>(y) * _width + x];
+}
+
+void Texture::SetPixel(int x, int y, Rgba8 value) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) throw IndexOutOfRangeException();
+    _pixels[static_cast<size_t>(y) * _width + x] = value;
+}
+
+void Texture::Apply() { Apply({0, 0, _width, _height}); }
+
+void Texture::Apply(PixelRect changed) {
+    int x0 = std::clamp(changed.x, 0, _width), y0 = std::clamp(changed.y, 0, _height);
+    int x1 = std::clamp(changed.x + changed.width, 0, _width), y1 = std::clamp(changed.y + changed.height, 0, _height);
+    if (x1 <= x0 || y1 <= y0) return;
+    if (_dirty.Empty()) {
+        _dirty = {x0, y0, x1 - x0, y1 - y0};
+    } else {
+        int dx0 = std::min(_dirty.x, x0), dy0 = std::min(_dirty.y, y0);
+        int dx1 = std::max(_dirty.x + _dirty.width, x1), dy1 = std::max(_dirty.y + _dirty.height, y1);
+        _dirty = {dx0, dy0, dx1 - dx0, dy1 - dy0};
+    }
+    ++_version;
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+// Multicast events: subscription order, snapshot raises, delegate-style removal.
+#include "engine/core/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Event;
+using engine::ScopedSubscription;
+using engine::SubscriptionId;
+
+using Calls = std::vector<std::string>;
+
+struct Listener {
+    std::string name;
+    Calls* calls;
+    void OnValue(int v) { calls->push_back(name + ":" + std::to_string(v)); }
+    void OnOther(int v) { calls->push_back(name + " other:" + std::to_string(v)); }
+};
+
+TEST(Event, RunsHandlersInSubscriptionOrderWithTheArguments) {
+    Event<int, const std::string&> e;
+    Calls calls;
+    e.Add([&](int v, const std::string& s) { calls.push_back("1:" + s + std::to_string(v)); });
+    e.Add([&](int v, const std::string& s) { calls.push_back("2:" + s + std::to_string(v)); });
+    e.Invoke(7, "x");
+    e(8, "y");
+    EXPECT_EQ(calls, (Calls{"1:x7", "2:x7", "1:y8", "2:y8"}));
+    EXPECT_EQ(e.Count(), 2u);
+}
+
+TEST(Event, AHandlerRemovedDuringARaiseStillRunsInThatRaise) {
+    Event<> e;
+    Calls calls;
+    SubscriptionId second;
+    e.Add([&] {
+        calls.push_back("first");
+        e.Remove(second);
+    });
+    second = e.Add([&] { calls.push_back("second"); });
+    e.Invoke();
+    EXPECT_EQ(calls, (Calls{"first", "second"}));
+    calls.clear();
+    e.Invoke();
+    EXPECT_EQ(calls, (Calls{"first"}));
+}
+
+TEST(Event, AHandlerAddedDuringARaiseWaitsForTheNextRaise) {
+    Event<> e;
+    Calls calls;
+    bool added = false;
+    e.Add([&] {
+        calls.push_back("first");
+        if (!added) e.Add([&] { calls.push_back("late"); });
+        added = true;
+    });
+    e.Invoke();
+    EXPECT_EQ(calls, (Calls{"first"}));
+    e.Invoke();
+    EXPECT_EQ(calls, (Calls{"first", "first", "late"}));
+}
+
+TEST(Event, RemovingAnObjectAndMethodTakesTheMostRecentEqualSubscription) {
+    Event<int> e;
+    Calls calls;
+    Listener a{"a", &calls}, b{"b", &calls};
+    e.Add(&a, &Listener::OnValue);
+    e.Add(&b, &Listener::OnValue);
+    e.Add(&a, &Listener::OnValue);
+    e.Add(&a, &Listener::OnOther);
+    e.Remove(&a, &Listener::OnValue);
+    e.Invoke(1);
+    // The later a:OnValue went; the earlier one keeps its place before b, and a different method of the
+    // same object is a different subscription.
+    EXPECT_EQ(calls, (Calls{"a:1", "b:1", "a other:1"}));
+}
+
+TEST(Event, RemovingWhatIsNotSubscribedDoesNothing) {
+    Event<int> e;
+    Calls calls;
+    Listener a{"a", &calls}, stranger{"s", &calls};
+    e.Add(&a, &Listener::OnValue);
+    SubscriptionId id = e.Add([&](int) { calls.push_back("lambda"); });
+    e.Remove(&stranger, &Listener::OnValue);
+    e.Remove(&a, &Listener::OnOther);
+    e.Remove(SubscriptionId{id.value + 100});
+    e.Remove(SubscriptionId{});
+    e.Invoke(2);
+    EXPECT_EQ(calls, (Calls{"a:2", "lambda"}));
+    e.Remove(id);
+    e.Remove(id);
+    EXPECT_EQ(e.Count(), 1u);
+}
+
+TEST(Event, ARaiseInsideARaiseRunsEveryHandler) {
+    Event<int> e;
+    Calls calls;
+    e.Add([&](int depth) {
+        calls.push_back("outer" + std::to_string(depth));
+        if (depth == 0) e.Invoke(1);
+    });
+    e.Add([&](int depth) { calls.push_back("inner" + std::to_string(depth)); });
+    e.Invoke(0);
+    EXPECT_EQ(calls, (Calls{"outer0", "outer1", "inner1", "inner0"}));
+}
+
+TEST(Event, AHandlerMayDestroyTheEventItIsRaisedBy) {
+    auto e = std::make_unique<Event<>>();
+    Calls calls;
+    e->Add([&] {
+        calls.push_back("first");
+        e.reset();
+    });
+    e->Add([&] { calls.push_back("second"); });
+    e->Invoke();
+    EXPECT_EQ(calls, (Calls{"first", "second"}));
+}
+
+TEST(Event, AnExceptionReachesTheRaiser) {
+    Event<> e;
+    e.Add([] { throw std::runtime_error("handler failed"); });
+    EXPECT_THROW(e.Invoke(), std::runtime_error);
+}
+
+TEST(Event, EmptyHandlersAreRefused) {
+    Event<int> e;
+    EXPECT_THROW(e.Add(Event<int>::Handler{}), engine::ArgumentNullException);
+    EXPECT_THROW(e.Add(static_cast<Listener*>(nullptr), &Listener::OnValue), engine::ArgumentNullException);
+    EXPECT_TRUE(e.Empty());
+}
+
+TEST(ScopedSubscription, UnsubscribesWhenItGoesOutOfScopeOrIsMoved) {
+    Event<> e;
+    int calls = 0;
+    {
+        ScopedSubscription sub(e, [&] { ++calls; });
+        e.Invoke();
+        ScopedSubscription moved = std::move(sub);
+        e.Invoke();
+        EXPECT_EQ(e.Count(), 1u);
+    }
+    e.Invoke();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(e.Empty());
+
+    ScopedSubscription reassigned(e, [&] { ++calls; });
+    reassigned = ScopedSubscription();
+    EXPECT_TRUE(e.Empty());
+}
+
+TEST(ScopedSubscription, OutlivingItsEventIsHarmless) {
+    ScopedSubscription sub;
+    {
+        Event<> e;
+        sub = ScopedSubscription(e, [] {});
+    }
+    sub.Reset();  // the event is gone: nothing to touch (the sanitizer build checks this)
+    SUCCEED();
+}
+
+}  // namespace

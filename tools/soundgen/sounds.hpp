@@ -1,0 +1,23 @@
+// Every sound the game ships, each a function returning finished samples.
+#pragma once
+
+#include "dsp.hpp"
+
+namespace soundgen {
+
+Buffer Pop();
+Buffer Thud();
+Buffer Chime();
+Buffer Claps();
+Buffer Coins();
+Buffer Whoosh();
+Buffer Stars();
+Buffer BookOpen();
+Buffer BookClose();
+Buffer Click();
+Buffer MusicLoop();
+
+// A bell-like tone: inharmonic partials, higher ones dying sooner.
+Buffer Bell(double hz, double seconds, double decay);
+
+}  // namespace soundgen
