@@ -16,7 +16,7 @@ ContentReadContext& RequireContentContext(JsonReadContext& ctx, const char* what
 Json ParseContentJson(std::string_view text, const std::string& file) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse errors, and numbers too large to hold
         throw ContentError(file, std::string("invalid JSON: ") + e.what());
     }
 }

@@ -16,19 +16,28 @@ struct CopyJob {
     const ComponentType* type;
 };
 
-// Everything is checked before the first object is made, so a failed copy leaves no trace.
-void CheckCopyable(const Object& original) {
+// The objects to copy, parents before children. Taken before anything is made, so a copy placed
+// inside its own original (a pan copying itself onto its handle) copies the tree as it was.
+struct PlannedObject {
+    const Object* from;
+    size_t parent;  // index into the plan; npos for the root of the copy
+};
+
+void Plan(const Object& original, size_t parent, std::vector<PlannedObject>& plan) {
     for (const auto& owned : original.Components()) {
         const Component& c = *owned;
         if (!c.IsDestroyed() && !ComponentRegistry::Find(typeid(c)))
             throw InvalidOperationException("Cannot copy '" + original.Path() + "': its component " +
                                             Demangle(typeid(c).name()) + " is not registered");
     }
+    size_t self = plan.size();
+    plan.push_back({&original, parent});
     for (size_t i = 0; i < original.ChildCount(); ++i)
-        if (!original.Child(i).IsDestroyed()) CheckCopyable(original.Child(i));
+        if (!original.Child(i).IsDestroyed()) Plan(original.Child(i), self, plan);
 }
 
-Object& CopyTree(const Object& from, Scene& scene, Object* parent, CopyMap& map, std::vector<CopyJob>& jobs) {
+Object& CopyObject(const Object& from, Scene& scene, Object* parent, CopyMap& map,
+                   std::vector<CopyJob>& jobs) {
     Object& to = scene.CreateObject(from.Name(), parent);
     map.Add(from, to);
     to.SetActive(from.ActiveSelf());
@@ -46,8 +55,6 @@ Object& CopyTree(const Object& from, Scene& scene, Object* parent, CopyMap& map,
         map.Add(original, ref);
         jobs.push_back({&original, &ref, type});
     }
-    for (size_t i = 0; i < from.ChildCount(); ++i)
-        if (!from.Child(i).IsDestroyed()) CopyTree(from.Child(i), scene, &to, map, jobs);
     return to;
 }
 
@@ -104,12 +111,18 @@ Object& Instantiate(const Object& original, Scene& scene, Object* parent, glm::v
                     glm::vec3 eulerDegrees) {
     if (parent && &parent->GetScene() != &scene)
         throw InvalidOperationException("The parent '" + parent->Path() + "' belongs to another scene.");
-    CheckCopyable(original);
+    std::vector<PlannedObject> plan;
+    Plan(original, std::string::npos, plan);
     // The whole copy is injected first, then created: its components see each other fully wired.
     World::Batch batch(scene.GetWorld());
     CopyMap map;
     std::vector<CopyJob> jobs;
-    Object& copy = CopyTree(original, scene, parent, map, jobs);
+    std::vector<Object*> made;
+    made.reserve(plan.size());
+    for (const PlannedObject& node : plan)
+        made.push_back(&CopyObject(*node.from, scene,
+                                   node.parent == std::string::npos ? parent : made[node.parent], map, jobs));
+    Object& copy = *made.front();
     for (const CopyJob& job : jobs)
         job.type->copyFields(*job.from, *job.to);
     for (const CopyJob& job : jobs)

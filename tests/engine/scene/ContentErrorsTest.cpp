@@ -155,6 +155,7 @@ TEST(ContentErrorsAll, BadFilesAsAWhole) {
     engine::World world;
     const std::pair<const char*, const char*> cases[] = {
         {"{\"objects\": [", "invalid JSON"},
+        {"{\"objects\": [54E555555555]}", "invalid JSON"},
         {"[]", "a scene file is an object with an \"objects\" list"},
         {R"({"objects": {}})", "expected a list of objects"},
         {R"({"objects": [], "extra": 1})", "unknown key"},

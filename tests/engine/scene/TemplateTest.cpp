@@ -116,6 +116,19 @@ TEST_F(Templates, CopiesArePlacedAtAWorldPositionAndRotation) {
     EXPECT_FLOAT_EQ(pan.LocalEulerAngles().z, -60);
 }
 
+TEST_F(Templates, ACopyPlacedInsideItsOwnOriginalCopiesTheTreeAsItWas) {
+    Load(
+        R"({"objects": [{"name": "Pan", "components": [{"type": "TestItem", "fields": {"home": "Pan/Handle"}}],
+        "children": [{"name": "Handle"}]}]})");
+    Object& pan = *world.ActiveScene().Find("Pan");
+    Object& handle = *pan.Find("Handle");
+    Object& copy = engine::Instantiate(pan, world.ActiveScene(), &handle, {}, {});
+    EXPECT_EQ(handle.ChildCount(), 1u);
+    EXPECT_EQ(copy.ChildCount(), 1u);  // its Handle, without a copy of the copy
+    EXPECT_EQ(copy.Find("Handle")->ChildCount(), 0u);
+    EXPECT_EQ(copy.GetComponent<Item>()->home.Get(), copy.Find("Handle"));
+}
+
 TEST_F(Templates, AnUnregisteredComponentStopsTheCopyBeforeAnythingIsMade) {
     Load(R"({"objects": [{"name": "Source", "children": [{"name": "Inner"}]}]})");
     Object& source = *world.ActiveScene().Find("Source");

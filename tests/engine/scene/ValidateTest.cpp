@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string Data(const std::string& folder) { return std::string(COOKING_TEST_DATA_DIR) + "/scenes/" + folder; }
+std::string Data(const std::string& folder) {
+    return std::string(COOKING_TEST_DATA_DIR) + "/scenes/" + folder;
+}
 
 TEST(ValidateContent, ReportsEveryProblemOfABrokenFolderWithFileObjectAndField) {
     std::ostringstream report;
@@ -16,22 +18,28 @@ TEST(ValidateContent, ReportsEveryProblemOfABrokenFolderWithFileObjectAndField) 
         "config/Levels.asset.json: field 'levels': expected a list, got a text",
         "config/Unknown.asset.json: field 'type': unknown configuration type 'NoSuchConfig'",
         "scenes/Kitchen.scene.json: object 'Table/Bowl', component 'TestItem', field 'stepid': unknown field",
-        "scenes/Kitchen.scene.json: object 'Controller', component 'TestEverything', field 'grabbables[1]': no "
+        "scenes/Kitchen.scene.json: object 'Controller', component 'TestEverything', field 'grabbables[1]': "
+        "no "
         "object 'Table/Cup' in the scene",
-        "scenes/Kitchen.scene.json: object 'Controller', component 'TestEverything', field 'groups[1].Items[0]': "
+        "scenes/Kitchen.scene.json: object 'Controller', component 'TestEverything', field "
+        "'groups[1].Items[0]': "
         "'Table/Plate' has no component of type Item",
-        "scenes/Kitchen.scene.json: object 'Controller', component 'TestEverything', field 'settings': cannot load "
+        "scenes/Kitchen.scene.json: object 'Controller', component 'TestEverything', field 'settings': "
+        "cannot load "
         "asset 'config/Levels.asset.json'",
-        "scenes/Kitchen.scene.json: object 'Controller', component 'TestEverything', field 'piece': cannot load "
+        "scenes/Kitchen.scene.json: object 'Controller', component 'TestEverything', field 'piece': cannot "
+        "load "
         "asset 'templates/Coin.template.json'",
         "scenes/Kitchen.scene.json: object 'Controller', component 'TestOven': unknown component type",
         "scenes/Syntax.scene.json: invalid JSON",
-        "templates/Coin.template.json: object 'Coin', component 'TestItem', field 'home': no object 'Coin/Shine' "
+        "templates/Coin.template.json: object 'Coin', component 'TestItem', field 'home': no object "
+        "'Coin/Shine' "
         "in the template",
         "words/kitchen.words.txt: line 2 is empty",
         "checked 3 scene(s) and 4 asset file(s): 11 problem(s)",
     };
-    for (const char* line : expected) EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
+    for (const char* line : expected)
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
     EXPECT_EQ(text.find("notes.md"), std::string::npos);
     EXPECT_EQ(text.find("Start.scene.json"), std::string::npos) << "the clean scene has no problem";
 }
