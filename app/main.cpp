@@ -1,12 +1,21 @@
-// cooking-game: the desktop executable. The platform backends and the game's start-up plug in here.
-#include <cstdio>
+// cooking-game: the desktop executable. The command line picks the backend and the first scene; the
+// game's start-up plugs into the app's hooks.
+#include <exception>
 
+#include "app/DemoScene.h"
 #include "engine/core/Log.h"
-#include "engine/objects/World.h"
+#include "engine/platform/App.h"
 
-int main(int, char**) {
-    engine::World world;
-    world.RunFrames(1);
-    engine::Log::Info("cooking-game " COOKING_VERSION);
-    return 0;
+int main(int argc, char** argv) {
+    engine::ParsedCommandLine parsed = engine::ParseCommandLine(argc, argv);
+    if (parsed.exitCode) return *parsed.exitCode;
+    try {
+        engine::App app(parsed.options);
+        // Until the levels are scene files, the start scene is the demo kitchen.
+        app.GetHooks().showStartScene = demo::ShowDemoScene;
+        return app.Run();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Stopped by an unhandled error: ") + e.what());
+        return 1;
+    }
 }

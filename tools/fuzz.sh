@@ -7,7 +7,7 @@ SECONDS_EACH=${1:-20}
 DIR=build/fuzz
 CXX=clang++ cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_FUZZERS=ON \
     -DBUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$DIR" -j"$(nproc)"
+cmake --build "$DIR" -j"${JOBS:-$(nproc)}"
 shopt -s nullglob
 for src in fuzz/*.cpp; do
     name=$(basename "$src" .cpp)

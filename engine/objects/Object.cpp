@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/Rotation.h"
 #include "engine/objects/Scene.h"
 #include "engine/objects/World.h"
 
@@ -151,37 +152,13 @@ Object& Object::CreateChild(std::string name) { return _scene->CreateObject(std:
 
 // --- transform ---
 
-glm::quat Object::LocalRotation() const {
-    // Z first, then X, then Y (2D rotation is about z; x and y tilt sprites in 3D).
-    glm::vec3 r = glm::radians(_localEuler);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
+glm::quat Object::LocalRotation() const { return RotationFromEuler(_localEuler); }
 
 glm::quat Object::Rotation() const { return _parent ? _parent->Rotation() * LocalRotation() : LocalRotation(); }
 
-namespace {
-
-// Euler degrees in the Z, X, Y order that LocalRotation composes.
-glm::vec3 EulerFromQuat(glm::quat q) {
-    glm::mat4 m = glm::toMat4(glm::normalize(q));
-    float x = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
-    float y, z;
-    if (std::abs(std::cos(x)) > 1e-6f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0;
-    }
-    return glm::degrees(glm::vec3(x, y, z));
-}
-
-}  // namespace
-
 void Object::SetRotation(glm::quat worldRotation) {
     glm::quat local = _parent ? glm::inverse(_parent->Rotation()) * worldRotation : worldRotation;
-    _localEuler = EulerFromQuat(local);
+    _localEuler = EulerFromRotation(local);
 }
 
 glm::vec3 Object::EulerAngles() const {
@@ -189,7 +166,7 @@ glm::vec3 Object::EulerAngles() const {
     glm::vec3 parent = _parent->EulerAngles();
     if (parent.x == 0 && parent.y == 0 && _localEuler.x == 0 && _localEuler.y == 0)
         return {0, 0, parent.z + _localEuler.z};  // the common 2D case, exact
-    return EulerFromQuat(Rotation());
+    return EulerFromRotation(Rotation());
 }
 
 glm::mat4 Object::LocalMatrix() const {
@@ -213,7 +190,12 @@ glm::vec3 Object::LossyScale() const { return _parent ? _parent->LossyScale() * 
 glm::vec3 Object::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
 
 glm::vec3 Object::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+    // Undo each level's translation, rotation and scale instead of inverting the whole matrix: an axis
+    // scaled to zero (a panel popping up from nothing) then gives 0 on that axis, not NaN.
+    glm::vec3 p = _parent ? _parent->InverseTransformPoint(world) : world;
+    p = glm::inverse(LocalRotation()) * (p - _localPosition);
+    auto undoScale = [](float v, float scale) { return scale == 0.0f ? 0.0f : v / scale; };
+    return {undoScale(p.x, _localScale.x), undoScale(p.y, _localScale.y), undoScale(p.z, _localScale.z)};
 }
 
 // --- components, destruction ---

@@ -64,7 +64,7 @@ public:
     glm::vec3 LossyScale() const;
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorld() const;
-    glm::mat4 WorldToLocal() const;
+    glm::mat4 WorldToLocal() const;  // singular when a scale is 0; InverseTransformPoint is not
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 

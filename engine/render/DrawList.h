@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Enum.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -58,3 +59,5 @@ private:
 };
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::SortingLayer, Default, UI, Highlight)

@@ -5,15 +5,6 @@
 #include "engine/objects/Scene.h"
 
 namespace engine {
-namespace {
-
-bool DestroyRequested(const Object& object) {
-    for (const Object* o = &object; o; o = o->Parent())
-        if (o->IsDestroyed()) return true;
-    return false;
-}
-
-}  // namespace
 
 Lifetime::Lifetime(const Scene& scene) : _kind(Kind::Scene), _life(scene.Life()), _target(&scene) {}
 
@@ -27,11 +18,9 @@ bool Lifetime::Ended() const {
     if (!_life->alive) return true;
     switch (_kind) {
         case Kind::Object:
-            return DestroyRequested(*static_cast<const Object*>(_target));
-        case Kind::Component: {
-            auto* c = static_cast<const Component*>(_target);
-            return c->IsDestroyed() || DestroyRequested(c->Owner());
-        }
+            return static_cast<const Object*>(_target)->DestroyPending();
+        case Kind::Component:
+            return static_cast<const Component*>(_target)->DestroyPending();
         default:
             return false;
     }

@@ -23,7 +23,7 @@ public:
     Lifetime(const Component& component);
 
     Kind GetKind() const { return _kind; }
-    // Freed, or Destroy was called on it (for an object: on it or on one of its parents).
+    // Freed, or being destroyed (Destroy on it, its object or a parent, or its scene torn down).
     bool Ended() const;
     // The scene it belongs to now (a moved object follows its new scene); null for the project or once ended.
     const Scene* CurrentScene() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/objects/World.h"
+#include "engine/objects/WorldSystem.h"
 #include "engine/tasks/TaskOwner.h"
 #include "engine/tasks/Waits.h"
 
@@ -102,11 +102,7 @@ bool SettleExternally(const std::shared_ptr<TaskStateBase>& state, TaskStatus st
 // --- the scheduler ---
 
 TaskScheduler& TaskScheduler::Of(World& world) {
-    Container& container = world.ProjectContainer();
-    if (auto* existing = container.TryResolve<TaskScheduler>()) return *existing;
-    auto scheduler = std::make_shared<TaskScheduler>(world);
-    container.BindInstance<TaskScheduler>(scheduler);
-    return *scheduler;
+    return WorldSystem<TaskScheduler>(world);
 }
 
 TaskScheduler::TaskScheduler(World& world) : _world(&world) {

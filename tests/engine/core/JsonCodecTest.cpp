@@ -135,6 +135,7 @@ struct ErrorCase {
     const char* json;
     const char* path;
     const char* problem;  // a fragment of the problem text
+    friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.json; }
 };
 
 class JsonCodecErrors : public ::testing::TestWithParam<ErrorCase> {};

@@ -14,6 +14,9 @@ using engine::Random;
 struct IntRangeCase {
     int min, max;
     std::set<int> possible;
+    friend void PrintTo(const IntRangeCase& c, std::ostream* os) {
+        *os << "[" << c.min << ", " << c.max << ")";
+    }
 };
 
 class RandomIntRange : public ::testing::TestWithParam<IntRangeCase> {};

@@ -67,6 +67,7 @@ TEST(Destroy, DestroyingAComponentLeavesItsObject) {
 struct DoubleDestroyCase {
     const char* name;
     std::function<void(Object& parent, Object& child)> destroy;
+    friend void PrintTo(const DoubleDestroyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DestroyedTwice : public ::testing::TestWithParam<DoubleDestroyCase> {};

@@ -275,6 +275,7 @@ struct ThrowCase {
     const char* callback;  // as logged
     const char* journalSuffix;
     Recorder::Action Recorder::*action;
+    friend void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.callback; }
 };
 
 class ExceptionInCallback : public ::testing::TestWithParam<ThrowCase> {};

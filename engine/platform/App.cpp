@@ -1,0 +1,146 @@
+#include "engine/platform/App.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/SdlBackend.h"
+#include "engine/render/ImageFile.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kTag = "App";
+}
+
+App::App(AppOptions options, std::shared_ptr<Backend> backend)
+    : _options(std::move(options)), _backend(std::move(backend)), _world(std::make_unique<World>()) {
+    Container& c = _world->ProjectContainer();
+    c.BindInstance<Camera>(_camera);
+    c.BindInstance<Pointer>(_pointer);
+    c.BindInstance<AppOptions>(std::make_shared<AppOptions>(_options));
+    // Events first, before anything else of the frame reads the pointer or the screen.
+    _world->AddHook(FramePhase::PlatformEvents, [this] { PlatformEvents(); });
+    _renderSystem = std::make_unique<RenderSystem>(*_world);
+    c.BindExisting<RenderSystem>(*_renderSystem);
+}
+
+App::~App() {
+    // The scenes go first (before the backend they draw with); the render system stays resolvable
+    // while their destruction callbacks run.
+    _renderSystem->Detach();
+    _world.reset();
+    _renderSystem.reset();
+}
+
+Backend& App::GetBackend() {
+    if (!_backend) throw InvalidOperationException("The backend is made by App::Start");
+    return *_backend;
+}
+
+std::optional<int> App::Start() {
+    if (_started) throw InvalidOperationException("App::Start runs once");
+    _started = true;
+    if (!_options.logFile.empty()) Log::AddFileSink(_options.logFile);
+    Log::Info(kTag, "cooking-game " COOKING_VERSION);
+    if (_options.seed) Random::Global().Seed(*_options.seed);
+
+    if (!_backend) {
+        if (_options.headless || _options.validate) {
+            _backend = std::make_shared<HeadlessBackend>(_options.windowSize, _options.fixedStep);
+        } else {
+            try {
+                _backend = std::make_shared<SdlBackend>(
+                    SdlBackendOptions{"Cooking", _options.windowSize, _options.vsync});
+            } catch (const BackendError& e) {
+                Log::Error(kTag, e.what());
+                return 1;
+            }
+        }
+    }
+    _world->ProjectContainer().BindInstance<Backend>(_backend);
+    _camera->SetScreenSize(_backend->ScreenSize());
+
+    if (_hooks.installGame) _hooks.installGame(*this);
+
+    if (_options.validate) {
+        if (!_hooks.validate) {
+            Log::Error(kTag, "--validate is not available: no content validator is installed");
+            return 2;
+        }
+        return _hooks.validate(*this);
+    }
+
+    if (!_options.inputScript.empty()) {
+        if (!_hooks.loadInputScript) {
+            Log::Error(kTag, "--input-script is not available: no input script player is installed");
+            return 2;
+        }
+        _inputFeeder = _hooks.loadInputScript(*this, _options.inputScript);
+        if (!_inputFeeder) {
+            Log::Error(kTag, "Cannot play input script '" + _options.inputScript + "'");
+            return 1;
+        }
+    }
+
+    if (!_options.scene.empty()) {
+        if (!_hooks.loadScene) {
+            Log::Error(kTag, "--scene is not available: no scene loader is installed");
+            return 2;
+        }
+        if (!_hooks.loadScene(*this, _options.scene)) {
+            Log::Error(kTag, "Cannot load scene '" + _options.scene + "'");
+            return 1;
+        }
+    } else if (_hooks.showStartScene) {
+        _hooks.showStartScene(*this);
+    }
+    return std::nullopt;
+}
+
+void App::PlatformEvents() {
+    if (!_backend) return;
+    PlatformCallbacks callbacks;
+    callbacks.quit = [this] { _quit = true; };
+    callbacks.focus = [this](bool hasFocus) { _world->SendFocus(hasFocus); };
+    _backend->PollEvents(*_pointer, callbacks);
+    if (_inputFeeder) _inputFeeder(*_pointer);
+    _pointer->BeginFrame();
+    // The camera follows the window, so a resized window keeps the picture right.
+    _camera->SetScreenSize(_backend->ScreenSize());
+}
+
+bool App::Frame() {
+    if (!_started) throw InvalidOperationException("App::Start must run before App::Frame");
+    if (_quit || (_options.frames > 0 && _framesRun >= _options.frames)) return false;
+    const float delta = _backend->WaitForNextFrame(_world->GetTime().TargetFrameRate());
+    _world->Frame(delta);
+    ++_framesRun;
+    if (_framesRun == _options.ScreenshotFrame()) TakeScreenshot();
+    _backend->Present();
+    return !_quit && !(_options.frames > 0 && _framesRun >= _options.frames);
+}
+
+void App::TakeScreenshot() {
+    try {
+        SavePng(_backend->ReadFrame(), _options.screenshot);
+        Log::Info(kTag,
+                  "screenshot of frame " + std::to_string(_framesRun) + " written to " + _options.screenshot);
+    } catch (const Error& e) {
+        Log::Error(kTag, e.what());
+        _exitCode = 1;
+    }
+}
+
+int App::Run() {
+    if (auto code = Start()) return *code;
+    while (Frame()) {
+    }
+    if (!_options.screenshot.empty() && _framesRun < _options.ScreenshotFrame()) {
+        Log::Error(kTag, "The game stopped at frame " + std::to_string(_framesRun) +
+                             " before the screenshot frame " + std::to_string(_options.ScreenshotFrame()));
+        _exitCode = 1;
+    }
+    return _exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// How the game was started: the command line of cooking-game, also bound in the project container so
+// services can read it (the data folder, the editor flag, the content folder).
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;  // no window, fixed time step
+    int frames = 0;         // stop after this many frames; 0 runs until quit
+    std::string scene;      // start in this scene instead of the default one
+    std::string contentDir = COOKING_DEFAULT_CONTENT_DIR;
+    std::string dataDir;           // persistent data folder; empty: the platform's own
+    bool editor = false;           // run as in the editor rather than on a device
+    std::optional<uint64_t> seed;  // seeds the game-wide random source
+    std::string inputScript;       // scripted pointer input
+    std::string screenshot;        // PNG written of frame screenshotFrame
+    int screenshotFrame = 0;       // 0: the last frame of --frames, or the first without it
+    std::string logFile;           // every log line is also appended here
+    bool validate = false;         // check the content and exit
+
+    glm::ivec2 windowSize{1280, 720};
+    float fixedStep = 1.0f / 60.0f;  // headless frame time
+    bool vsync = true;
+
+    // The frame the screenshot is taken of (1-based), or 0 without a screenshot.
+    int ScreenshotFrame() const;
+};
+
+// What parsing the command line decided: run with the options, or stop at once with an exit code
+// (after --help, or a usage error that has been printed).
+struct ParsedCommandLine {
+    AppOptions options;
+    std::optional<int> exitCode;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace engine

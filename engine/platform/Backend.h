@@ -1,0 +1,58 @@
+#pragma once
+// The machine the game runs on, behind one interface: a window with a GPU renderer (SdlBackend) or
+// nothing at all (HeadlessBackend, for tests and CI). The app binds the one in use into the project
+// container; the render system hands it each frame's draw list.
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Errors.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Pointer;
+
+// A backend that cannot start (no video device, no window) or fails a platform call.
+class BackendError : public Error {
+public:
+    using Error::Error;
+};
+
+// What the platform reports besides pointer input.
+struct PlatformCallbacks {
+    std::function<void()> quit;
+    std::function<void(bool hasFocus)> focus;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual bool IsHeadless() const = 0;
+    // Size of the picture in pixels (the window's drawable area); the camera follows it.
+    virtual glm::ivec2 ScreenSize() const = 0;
+
+    // Handles what arrived since the last call: the mouse and first touch go to the pointer (screen
+    // pixels, origin at the top-left), focus changes and the quit request to the callbacks.
+    virtual void PollEvents(Pointer& pointer, const PlatformCallbacks& callbacks) = 0;
+    // Waits until the next frame is due and returns the real seconds since the previous one;
+    // headless returns its fixed step at once.
+    virtual float WaitForNextFrame(int targetFrameRate) = 0;
+
+    // Draws a sorted list over the clear colour; nothing shows until Present.
+    virtual void Draw(const DrawList& list, Color clearColor) = 0;
+    // The picture last drawn, as it will be shown (call before Present).
+    virtual Image ReadFrame() = 0;
+    virtual void Present() = 0;
+
+    // Desktop helpers for the device services.
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string GetClipboardText() const = 0;
+    // Hands the address to the system's browser; false when that failed.
+    virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/platform/SdlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/input/Pointer.h"
+
+namespace engine {
+
+namespace {
+
+// The GPU side of a Texture, kept in its backendData slot.
+struct GpuTexture {
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<int> renderer;  // expired once the renderer (which frees its textures) is gone
+    uint64_t version = 0;
+    ~GpuTexture() {
+        if (!renderer.expired()) SDL_DestroyTexture(texture);
+    }
+};
+
+SDL_Color ToSdl(Color c) {
+    Rgba8 b = ToRgba8(c);
+    return {b.r, b.g, b.b, b.a};
+}
+
+// An SDL texture keeps the Texture's rows as they are (row 0 at the bottom), so an upload is a plain
+// copy of the pixel array; the flip happens in the texture coordinates instead.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw BackendError(std::string("Cannot start video: ") + SDL_GetError());
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.windowSize.x, options.windowSize.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw BackendError("Cannot open a window: " + error);
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    _renderer = SDL_CreateRenderer(_window, -1, flags);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw BackendError("Cannot create a renderer: " + error);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _alive = std::make_shared<int>(0);
+    Log::Info("SdlBackend",
+              "video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " + RendererName());
+}
+
+SdlBackend::~SdlBackend() {
+    _alive.reset();  // textures still held elsewhere must not touch the renderer from now on
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlBackend::RendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 ? info.name : "unknown";
+}
+
+glm::ivec2 SdlBackend::ScreenSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) SDL_GetWindowSize(_window, &w, &h);
+    return {w, h};
+}
+
+glm::vec2 SdlBackend::WindowToPixels(float x, float y) const {
+    // Window coordinates differ from drawable pixels on high-density screens.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    glm::ivec2 px = ScreenSize();
+    float sx = ww > 0 ? static_cast<float>(px.x) / ww : 1.0f,
+          sy = wh > 0 ? static_cast<float>(px.y) / wh : 1.0f;
+    return {x * sx, y * sy};
+}
+
+void SdlBackend::PollEvents(Pointer& pointer, const PlatformCallbacks& callbacks) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        HandleEvent(event, pointer, callbacks);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event, Pointer& pointer, const PlatformCallbacks& callbacks) {
+    switch (event.type) {
+        case SDL_QUIT:
+            if (callbacks.quit) callbacks.quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && callbacks.focus) callbacks.focus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && callbacks.focus) callbacks.focus(false);
+            break;
+        // Touches also arrive as synthetic mouse events; those are skipped, the finger events count.
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                pointer.MoveTo(
+                    WindowToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                pointer.MoveTo(
+                    WindowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                pointer.SetButton(event.type == SDL_MOUSEBUTTONDOWN);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (event.type == SDL_FINGERDOWN && !_finger) _finger = event.tfinger.fingerId;
+            if (!_finger || *_finger != event.tfinger.fingerId) break;  // only the first touch
+            glm::ivec2 size = ScreenSize();
+            pointer.MoveTo({event.tfinger.x * size.x, event.tfinger.y * size.y});
+            if (event.type == SDL_FINGERDOWN) pointer.SetButton(true);
+            if (event.type == SDL_FINGERUP) {
+                pointer.SetButton(false);
+                _finger.reset();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+float SdlBackend::WaitForNextFrame(int targetFrameRate) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double target = targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (_lastFrameCounter == 0) {
+        _lastFrameCounter = now;
+        return static_cast<float>(target > 0 ? target : 1.0 / 60.0);
+    }
+    double elapsed = static_cast<double>(now - _lastFrameCounter) / frequency;
+    // Vsync already paces most screens; this holds the rate on fast ones and without vsync.
+    if (elapsed < target) {
+        SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+        now = SDL_GetPerformanceCounter();
+        elapsed = static_cast<double>(now - _lastFrameCounter) / frequency;
+    }
+    _lastFrameCounter = now;
+    // A stall (a dragged window, a breakpoint) must not turn into one huge game step.
+    return static_cast<float>(std::min(elapsed, 0.25));
+}
+
+SDL_Texture* SdlBackend::UploadTexture(Texture& texture) {
+    auto gpu = std::static_pointer_cast<GpuTexture>(texture.backendData);
+    const bool fresh = !gpu || gpu->renderer.lock() != _alive;
+    if (fresh) {
+        SDL_Texture* made = SDL_CreateTexture(_renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC,
+                                              texture.Width(), texture.Height());
+        if (!made) {
+            Log::Error("SdlBackend", "cannot create texture '" + texture.Name() + "': " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+        gpu = std::make_shared<GpuTexture>();
+        gpu->texture = made;
+        gpu->renderer = _alive;
+        texture.backendData = gpu;
+    }
+    if (fresh || gpu->version != texture.Version()) {
+        PixelRect rect = fresh || texture.DirtyRect().Empty()
+                             ? PixelRect{0, 0, texture.Width(), texture.Height()}
+                             : texture.DirtyRect();
+        const Rgba8* first =
+            texture.GetPixels().data() + static_cast<size_t>(rect.y) * texture.Width() + rect.x;
+        SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
+        if (SDL_UpdateTexture(gpu->texture, &area, first,
+                              texture.Width() * static_cast<int>(sizeof(Rgba8))) != 0)
+            Log::Error("SdlBackend", "cannot upload texture '" + texture.Name() + "': " + SDL_GetError());
+        _lastUpload = rect;
+        ++_uploads;
+        gpu->version = texture.Version();
+        texture.ClearDirty();
+    }
+    return gpu->texture;
+}
+
+void SdlBackend::Flush(SDL_Texture* texture, const ScreenRect& clip) {
+    if (_batch.empty()) return;
+    SDL_Rect rect{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+    SDL_RenderSetClipRect(_renderer, &rect);
+    if (SDL_RenderGeometry(_renderer, texture, _batch.data(), static_cast<int>(_batch.size()), nullptr, 0) !=
+        0)
+        Log::Error("SdlBackend", std::string("drawing failed: ") + SDL_GetError());
+    _batch.clear();
+}
+
+void SdlBackend::Draw(const DrawList& list, Color clearColor) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(_renderer);
+
+    const glm::ivec2 screen = ScreenSize();
+    SDL_Texture* batchTexture = nullptr;
+    ScreenRect batchClip;
+    _batch.clear();
+    for (const DrawItem& item : list.Items()) {
+        if (item.vertices.size() < 3) continue;
+        SDL_Texture* texture = nullptr;
+        if (item.texture) {
+            if (item.texture->Width() <= 0 || item.texture->Height() <= 0) continue;
+            texture = UploadTexture(*item.texture);
+            if (!texture) continue;
+        }
+        ScreenRect clip = ItemPixelBounds(item, screen);
+        if (clip.Empty()) continue;
+        const bool sameClip = clip.x0 == batchClip.x0 && clip.y0 == batchClip.y0 && clip.x1 == batchClip.x1 &&
+                              clip.y1 == batchClip.y1;
+        if (texture != batchTexture || !sameClip) {
+            Flush(batchTexture, batchClip);
+            batchTexture = texture;
+            batchClip = clip;
+        }
+        const size_t whole = item.vertices.size() - item.vertices.size() % 3;
+        for (size_t i = 0; i < whole; ++i) {
+            const Vertex& v = item.vertices[i];
+            // Texture rows are stored bottom-up, so v (0 at the top of the picture) is flipped here.
+            _batch.push_back(
+                SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+        }
+    }
+    Flush(batchTexture, batchClip);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+Image SdlBackend::ReadFrame() {
+    glm::ivec2 size = ScreenSize();
+    Image image(size.x, size.y);
+    if (SDL_RenderReadPixels(_renderer, nullptr, kPixelFormat, image.pixels.data(), size.x * 4) != 0)
+        throw BackendError(std::string("Cannot read the frame: ") + SDL_GetError());
+    return image;
+}
+
+void SdlBackend::Present() {
+    SDL_RenderPresent(_renderer);
+}
+
+void SdlBackend::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+        Log::Warning("SdlBackend", std::string("clipboard: ") + SDL_GetError());
+}
+
+std::string SdlBackend::GetClipboardText() const {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+bool SdlBackend::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("SdlBackend", "cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

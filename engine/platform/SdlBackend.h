@@ -1,0 +1,68 @@
+#pragma once
+// The desktop backend: a resizable SDL window with an SDL_Renderer (vsync, linear filtering) that draws
+// the list's triangles with SDL_RenderGeometry. Textures are uploaded on first use and afterwards
+// only in the rectangle marked changed. The mouse and the first touch feed the pointer.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+struct SdlBackendOptions {
+    std::string title = "Cooking";
+    glm::ivec2 windowSize{1280, 720};
+    bool vsync = true;
+};
+
+class SdlBackend : public Backend {
+public:
+    // Throws BackendError when there is no video device or no window can be opened.
+    explicit SdlBackend(const SdlBackendOptions& options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool IsHeadless() const override { return false; }
+    glm::ivec2 ScreenSize() const override;
+
+    void PollEvents(Pointer& pointer, const PlatformCallbacks& callbacks) override;
+    float WaitForNextFrame(int targetFrameRate) override;
+
+    void Draw(const DrawList& list, Color clearColor) override;
+    Image ReadFrame() override;
+    void Present() override;
+
+    void SetClipboardText(const std::string& text) override;
+    std::string GetClipboardText() const override;
+    bool OpenUrl(const std::string& url) override;
+
+    // Brings the GPU copy of the texture up to date (Draw does it for every texture it meets).
+    SDL_Texture* UploadTexture(Texture& texture);
+    // Uploads so far and what the last one sent, in texture pixels (y from the bottom).
+    uint64_t UploadCount() const { return _uploads; }
+    PixelRect LastUploadRect() const { return _lastUpload; }
+
+    SDL_Window* Window() const { return _window; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+    std::string RendererName() const;
+
+private:
+    void HandleEvent(const SDL_Event& event, Pointer& pointer, const PlatformCallbacks& callbacks);
+    glm::vec2 WindowToPixels(float x, float y) const;
+    void Flush(SDL_Texture* texture, const ScreenRect& clip);
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::shared_ptr<int> _alive;  // GPU textures check it before destroying themselves
+    std::vector<SDL_Vertex> _batch;
+    std::optional<SDL_FingerID> _finger;  // the touch that drives the pointer
+    uint64_t _lastFrameCounter = 0;
+    PixelRect _lastUpload;
+    uint64_t _uploads = 0;
+};
+
+}  // namespace engine

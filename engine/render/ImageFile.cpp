@@ -1,0 +1,165 @@
+#include "engine/render/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
+    throw ImageFileError("Cannot load image '" + path + "': " + reason);
+}
+
+bool IsSvgPath(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Fail(path, "the file cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+SurfacePtr LoadSurface(const std::string& path, float scale) {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) Fail(path, "the scale must be above 0");
+    if (!std::filesystem::is_regular_file(path)) Fail(path, "no such file");
+    SDL_Surface* loaded = nullptr;
+    if (IsSvgPath(path)) {
+        std::string doc = ReadText(path);
+        if (scale != 1.0f) {
+            try {
+                doc = ScaleSvgDocument(doc, scale);
+            } catch (const ImageFileError& e) {
+                Fail(path, e.what());
+            }
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
+        loaded = IMG_LoadTyped_RW(rw, 1, "SVG");
+    } else {
+        if (scale != 1.0f) Fail(path, "only SVG pictures can be scaled");
+        loaded = IMG_Load(path.c_str());
+    }
+    if (!loaded) Fail(path, IMG_GetError());
+    SurfacePtr original(loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) Fail(path, SDL_GetError());
+    if (rgba->w <= 0 || rgba->h <= 0) {
+        SDL_FreeSurface(rgba);
+        Fail(path, "the picture is empty");
+    }
+    return SurfacePtr(rgba);
+}
+
+Image ImageFromSurface(SDL_Surface* s) {
+    Image image(s->w, s->h);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * s->w],
+                    static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(s->w) * sizeof(Rgba8));
+    SDL_UnlockSurface(s);
+    return image;
+}
+
+std::string FileStem(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
+
+}  // namespace
+
+std::string ScaleSvgDocument(std::string_view svg, float scale) {
+    std::string doc(svg);
+    const size_t open = doc.find("<svg");
+    const size_t close = open == std::string::npos ? open : doc.find('>', open);
+    if (close == std::string::npos) throw ImageFileError("no <svg> element");
+    std::string tag = doc.substr(open, close - open);
+
+    auto readSize = [&](const char* name, float& value) {
+        std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.eE+-]+)\\s*(px)?\\s*[\"']");
+        std::smatch m;
+        if (!std::regex_search(tag, m, re))
+            throw ImageFileError(std::string("the <svg> element has no ") + name + " in pixels to scale");
+        value = std::stof(m[1].str());
+        tag = m.prefix().str() + " " + name + "=\"" + std::to_string(value * scale) + "\"" + m.suffix().str();
+    };
+    float width = 0, height = 0;
+    try {
+        readSize("width", width);
+        readSize("height", height);
+    } catch (const std::logic_error&) {  // stof on a malformed number
+        throw ImageFileError("the <svg> size is not a number");
+    }
+    if (!std::regex_search(tag, std::regex("\\sviewBox\\s*=")))
+        tag += " viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\"";
+    doc.replace(open, close - open, tag);
+    return doc;
+}
+
+Image LoadImageFile(const std::string& path, float scale) {
+    SurfacePtr surface = LoadSurface(path, scale);
+    return ImageFromSurface(surface.get());
+}
+
+std::shared_ptr<Texture> TextureFromImage(const Image& image, std::string name) {
+    auto texture = std::make_shared<Texture>(image.width, image.height, std::move(name));
+    auto& pixels = texture->MutablePixels();
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(&image.pixels[static_cast<size_t>(image.height - 1 - y) * image.width], image.width,
+                    &pixels[static_cast<size_t>(y) * image.width]);
+    texture->Apply();
+    return texture;
+}
+
+Image ImageFromTexture(const Texture& texture) {
+    Image image(texture.Width(), texture.Height());
+    const auto& pixels = texture.GetPixels();
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(&pixels[static_cast<size_t>(image.height - 1 - y) * image.width], image.width,
+                    &image.pixels[static_cast<size_t>(y) * image.width]);
+    return image;
+}
+
+std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale) {
+    return TextureFromImage(LoadImageFile(path, scale), FileStem(path));
+}
+
+std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot, float pixelsPerUnit,
+                                   float scale) {
+    if (!(pixelsPerUnit > 0.0f)) throw ArgumentOutOfRangeException("pixelsPerUnit");
+    auto texture = LoadTexture(path, scale);
+    PixelRect rect{0, 0, texture->Width(), texture->Height()};
+    // A picture drawn larger keeps its size in the world: it only gets sharper.
+    return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit * scale, FileStem(path));
+}
+
+void SavePng(const Image& image, const std::string& path) {
+    if (image.width <= 0 || image.height <= 0)
+        throw ImageFileError("Cannot save an empty image to '" + path + "'");
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(image.pixels.data()), image.width, image.height,
+                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw ImageFileError("Cannot save image '" + path + "': " + SDL_GetError());
+    SurfacePtr owned(surface);
+    if (IMG_SavePNG(surface, path.c_str()) != 0)
+        throw ImageFileError("Cannot save image '" + path + "': " + IMG_GetError());
+}
+
+}  // namespace engine

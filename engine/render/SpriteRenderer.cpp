@@ -1,0 +1,39 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/vec4.hpp>
+#include <limits>
+
+#include "engine/objects/Object.h"
+#include "engine/render/SpriteGeometry.h"
+
+namespace engine {
+
+Bounds2D SpriteRenderer::WorldBounds() const {
+    const glm::vec3 origin = Owner().Position();
+    if (!_sprite) return {{origin.x, origin.y}, {origin.x, origin.y}};
+    const Bounds2D local = _sprite->LocalBounds();
+    const glm::mat4 m = Owner().LocalToWorld();
+    const float inf = std::numeric_limits<float>::infinity();
+    Bounds2D out{{inf, inf}, {-inf, -inf}};
+    for (glm::vec2 corner :
+         {local.min, local.max, glm::vec2{local.min.x, local.max.y}, glm::vec2{local.max.x, local.min.y}}) {
+        glm::vec4 w = m * glm::vec4(corner, 0.0f, 1.0f);
+        out.min = glm::min(out.min, glm::vec2(w));
+        out.max = glm::max(out.max, glm::vec2(w));
+    }
+    return out;
+}
+
+void SpriteRenderer::Submit(DrawList& list, const RenderContext& ctx) const {
+    if (!_sprite || !ctx.camera || _color.a <= 0.0f) return;
+    DrawItem item;
+    item.texture = _sprite->GetTexture();
+    item.key = {static_cast<int>(_sortingLayer), _sortingOrder, Owner().Position().z, ctx.hierarchyIndex};
+    AppendShadedQuad(item.vertices, SpriteQuad(*_sprite, _color, _flipX, _flipY), Owner().LocalToWorld(),
+                     *ctx.camera, _material.get());
+    if (!item.vertices.empty()) list.Add(std::move(item));
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Draws a sprite at its object's transform: tinted by a colour, in a sorting layer and order, through a
+// material. Without a sprite it draws nothing. The object's world z takes part in the sorting.
+#include <memory>
+#include <tuple>
+
+#include "engine/core/Fields.h"
+#include "engine/objects/Component.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteRenderer : public Component, public Drawable {
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(std::shared_ptr<Sprite> sprite) : _sprite(std::move(sprite)) {}
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    SortingLayer GetSortingLayer() const override { return _sortingLayer; }
+    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    int GetSortingOrder() const override { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip) { _flipX = flip; }
+    bool FlipY() const { return _flipY; }
+    void SetFlipY(bool flip) { _flipY = flip; }
+    // Null draws with the default sprite shader.
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+
+    // The sprite's rectangle in world space, as an axis-aligned box around all its corners; empty
+    // (zero size at the object's position) without a sprite.
+    Bounds2D WorldBounds() const;
+
+    void Submit(DrawList& list, const RenderContext& ctx) const override;
+
+    // The sprite and material are asset references: they join this list when the asset catalogue does.
+    static constexpr auto Fields() {
+        return std::tuple{Field("color", &SpriteRenderer::_color),
+                          Field("sortingLayer", &SpriteRenderer::_sortingLayer),
+                          Field("sortingOrder", &SpriteRenderer::_sortingOrder),
+                          Field("flipX", &SpriteRenderer::_flipX), Field("flipY", &SpriteRenderer::_flipY)};
+    }
+
+private:
+    std::shared_ptr<Sprite> _sprite;
+    Color _color = Color::White();
+    SortingLayer _sortingLayer = SortingLayer::Default;
+    int _sortingOrder = 0;
+    bool _flipX = false;
+    bool _flipY = false;
+    std::shared_ptr<Material> _material;
+};
+
+}  // namespace engine

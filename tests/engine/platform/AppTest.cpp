@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/App.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/RenderFixture.h"
+
+namespace {
+
+using engine::App;
+using engine::AppOptions;
+using engine::HeadlessBackend;
+
+AppOptions Headless(int frames) {
+    AppOptions o;
+    o.headless = true;
+    o.frames = frames;
+    o.windowSize = {160, 90};
+    return o;
+}
+
+std::string TempPng(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("cooking-app-" + std::to_string(getpid()) + "-" + name + ".png"))
+        .string();
+}
+
+// Writes what the pointer and the focus looked like in each frame.
+struct Probe : engine::Component {
+    std::vector<std::string>* journal;
+    engine::Pointer* pointer = nullptr;
+    explicit Probe(std::vector<std::string>* j) : journal(j) {}
+    void Construct(engine::Container& c) override { pointer = &c.Resolve<engine::Pointer>(); }
+    void OnUpdate() override {
+        if (pointer->DownThisFrame()) journal->push_back("down@" + std::to_string(GetTime().FrameCount()));
+    }
+    void OnFocus(bool hasFocus) override { journal->push_back(hasFocus ? "focus" : "blur"); }
+};
+
+TEST(AppTest, RunsTheFramesAndWritesTheScreenshotOfTheLastOne) {
+    AppOptions o = Headless(4);
+    o.screenshot = TempPng("last");
+    std::filesystem::remove(o.screenshot);
+    App app(o);
+    std::vector<std::string> order;
+    app.GetHooks().installGame = [&](App& a) {
+        order.push_back("install");
+        // Everything a service may need is bound by now.
+        auto& c = a.GetWorld().ProjectContainer();
+        EXPECT_NE(c.TryResolve<engine::Camera>(), nullptr);
+        EXPECT_NE(c.TryResolve<engine::Pointer>(), nullptr);
+        EXPECT_NE(c.TryResolve<engine::Backend>(), nullptr);
+        EXPECT_NE(c.TryResolve<engine::RenderSystem>(), nullptr);
+        EXPECT_EQ(c.Resolve<AppOptions>().frames, 4);
+    };
+    app.GetHooks().showStartScene = [&](App& a) {
+        order.push_back("start");
+        auto scene = a.GetWorld().NewScene("Start");
+        scene->CreateObject("green").AddComponent<engine::SpriteRenderer>(
+            rendertest::SolidSprite(100, 100, {0, 255, 0, 255}));
+        a.GetWorld().ReplaceScene(std::move(scene));
+    };
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(order, (std::vector<std::string>{"install", "start"}));
+    EXPECT_EQ(app.FramesRun(), 4);
+    EXPECT_EQ(app.GetWorld().GetTime().FrameCount(), 4);
+    EXPECT_NEAR(app.GetWorld().GetTime().TimeSinceStart(), 4.0 / 60, 1e-6);
+    engine::Image shot = engine::LoadImageFile(o.screenshot);
+    ASSERT_EQ(shot.width, 160);
+    ASSERT_EQ(shot.height, 90);
+    EXPECT_EQ(shot.At(80, 45), (engine::Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(shot.At(5, 5), (engine::Rgba8{0, 0, 0, 255}));
+    std::filesystem::remove(o.screenshot);
+}
+
+TEST(AppTest, ScreenshotOfAChosenFrameAndOnlyThatOne) {
+    AppOptions o = Headless(6);
+    o.screenshot = TempPng("chosen");
+    o.screenshotFrame = 2;
+    App app(o);
+    engine::LogCapture log;
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(log.Count("screenshot of frame 2 written"), 1u);
+    EXPECT_EQ(log.Count("screenshot of frame"), 1u);
+    EXPECT_TRUE(std::filesystem::exists(o.screenshot));
+    std::filesystem::remove(o.screenshot);
+}
+
+TEST(AppTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    AppOptions o = Headless(2);
+    o.screenshot = "/nonexistent-folder/shot.png";
+    App app(o);
+    engine::LogCapture log;
+    EXPECT_EQ(app.Run(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "shot.png"));
+}
+
+TEST(AppTest, QuittingBeforeTheScreenshotFrameFailsTheRun) {
+    AppOptions o = Headless(10);
+    o.screenshot = TempPng("never");
+    o.screenshotFrame = 5;
+    std::filesystem::remove(o.screenshot);
+    auto backend = std::make_shared<HeadlessBackend>(glm::ivec2{160, 90});
+    backend->QueueQuit();
+    App app(o, backend);
+    engine::LogCapture log;
+    EXPECT_EQ(app.Run(), 1);
+    EXPECT_EQ(app.FramesRun(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "before the screenshot frame 5"));
+    EXPECT_FALSE(std::filesystem::exists(o.screenshot));
+}
+
+TEST(AppTest, InputFeederRunsBeforeThePointerIsLatched) {
+    AppOptions o = Headless(3);
+    o.inputScript = "press.txt";
+    std::vector<std::string> journal;
+    App app(o);
+    std::string scriptSeen;
+    app.GetHooks().loadInputScript = [&](App&, const std::string& path) -> App::InputFeeder {
+        scriptSeen = path;
+        auto frame = std::make_shared<int>(0);
+        return [frame](engine::Pointer& p) {
+            ++*frame;
+            p.MoveTo({10, 20});
+            p.SetButton(*frame == 2);
+        };
+    };
+    app.GetHooks().showStartScene = [&](App& a) {
+        a.GetWorld().ActiveScene().CreateObject("probe").AddComponent<Probe>(&journal);
+    };
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(scriptSeen, "press.txt");
+    EXPECT_EQ(journal, (std::vector<std::string>{"down@2"}));
+    EXPECT_EQ(app.GetPointer().Position(), glm::vec2(10, 20));
+}
+
+TEST(AppTest, QuitAndFocusFromThePlatformReachTheLoopAndTheComponents) {
+    std::vector<std::string> journal;  // outlives the app, whose components write into it
+    auto backend = std::make_shared<HeadlessBackend>(glm::ivec2{160, 90});
+    App app(Headless(0), backend);  // no frame limit: only the quit ends it
+    app.GetHooks().showStartScene = [&](App& a) {
+        a.GetWorld().ActiveScene().CreateObject("probe").AddComponent<Probe>(&journal);
+    };
+    ASSERT_FALSE(app.Start().has_value());
+    EXPECT_TRUE(app.Frame());
+    backend->QueueFocus(false);
+    backend->QueueFocus(true);
+    EXPECT_TRUE(app.Frame());
+    backend->QueueQuit();
+    EXPECT_FALSE(app.Frame());
+    EXPECT_FALSE(app.Frame());
+    EXPECT_EQ(app.FramesRun(), 3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"blur", "focus"}));
+}
+
+// Reads the render system while the app is torn down.
+struct ReadsRenderOnDestroy : engine::Component {
+    size_t* seen;
+    explicit ReadsRenderOnDestroy(size_t* s) : seen(s) {}
+    void OnDestroy() override {
+        *seen = GetWorld().ProjectContainer().Resolve<engine::RenderSystem>().LastFrame().Items().size() + 1;
+    }
+};
+
+TEST(AppTest, ServicesStayResolvableWhileTheScenesAreTornDown) {
+    size_t seen = 0;
+    {
+        App app(Headless(1));
+        app.GetHooks().showStartScene = [&](App& a) {
+            auto& o = a.GetWorld().ActiveScene().CreateObject("s");
+            o.AddComponent<engine::SpriteRenderer>(rendertest::SolidSprite(4, 4, {255, 0, 0, 255}));
+            o.AddComponent<ReadsRenderOnDestroy>(&seen);
+        };
+        EXPECT_EQ(app.Run(), 0);
+    }
+    EXPECT_EQ(seen, 2u);  // the last frame's one item, read during teardown
+}
+
+TEST(AppTest, CameraFollowsTheScreenSize) {
+    auto backend = std::make_shared<HeadlessBackend>(glm::ivec2{160, 90});
+    App app(Headless(0), backend);
+    ASSERT_FALSE(app.Start().has_value());
+    EXPECT_EQ(app.GetCamera().ScreenSize(), glm::vec2(160, 90));  // before the first scene is shown
+    backend->SetScreenSize({300, 400});
+    app.Frame();
+    EXPECT_EQ(app.GetCamera().ScreenSize(), glm::vec2(300, 400));
+    EXPECT_EQ(app.GetCamera().OrthographicSize(), 5.4f);
+}
+
+TEST(AppTest, MissingHooksAndFailingHooksStopWithAnError) {
+    engine::LogCapture log;
+    {
+        AppOptions o = Headless(1);
+        o.scene = "Level1";
+        App app(o);
+        EXPECT_EQ(app.Run(), 2);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "--scene is not available"));
+        EXPECT_EQ(app.FramesRun(), 0);
+    }
+    {
+        AppOptions o = Headless(1);
+        o.scene = "Level1";
+        App app(o);
+        app.GetHooks().loadScene = [](App&, const std::string&) { return false; };
+        EXPECT_EQ(app.Run(), 1);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot load scene 'Level1'"));
+    }
+    {
+        AppOptions o = Headless(1);
+        o.inputScript = "x.txt";
+        App app(o);
+        EXPECT_EQ(app.Run(), 2);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "--input-script is not available"));
+    }
+    {
+        AppOptions o = Headless(1);
+        o.validate = true;
+        App app(o);
+        EXPECT_EQ(app.Run(), 2);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "--validate is not available"));
+    }
+}
+
+TEST(AppTest, SceneByNameAndValidationGoThroughTheirHooks) {
+    {
+        AppOptions o = Headless(2);
+        o.scene = "Level7";
+        App app(o);
+        std::string loaded;
+        bool startShown = false;
+        app.GetHooks().loadScene = [&](App&, const std::string& name) { return loaded = name, true; };
+        app.GetHooks().showStartScene = [&](App&) { startShown = true; };
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(loaded, "Level7");
+        EXPECT_FALSE(startShown);
+        EXPECT_EQ(app.FramesRun(), 2);
+    }
+    {
+        AppOptions o;
+        o.validate = true;  // no window even without --headless
+        App app(o);
+        app.GetHooks().validate = [](App& a) { return a.GetBackend().IsHeadless() ? 3 : 4; };
+        EXPECT_EQ(app.Run(), 3);
+        EXPECT_EQ(app.FramesRun(), 0);
+    }
+}
+
+TEST(AppTest, SeedMakesTheGlobalRandomSourceRepeatable) {
+    AppOptions o = Headless(1);
+    o.seed = 42;
+    App app(o);
+    ASSERT_FALSE(app.Start().has_value());
+    engine::Random expected(42);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(engine::Random::Global().Range(0, 1000000), expected.Range(0, 1000000));
+}
+
+TEST(AppTest, WithoutHeadlessTheSdlBackendRuns) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    AppOptions o;
+    o.frames = 3;
+    o.windowSize = {200, 100};
+    o.vsync = false;
+    o.screenshot = TempPng("sdl");
+    App app(o);
+    app.GetHooks().showStartScene = [&](App& a) {
+        a.GetWorld().ActiveScene().CreateObject("s").AddComponent<engine::SpriteRenderer>(
+            rendertest::SolidSprite(100, 100, {255, 0, 0, 255}));
+    };
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_FALSE(app.GetBackend().IsHeadless());
+    engine::Image shot = engine::LoadImageFile(o.screenshot);
+    ASSERT_EQ(shot.width, 200);
+    EXPECT_EQ(shot.At(100, 50), (engine::Rgba8{255, 0, 0, 255}));
+    std::filesystem::remove(o.screenshot);
+}
+
+struct ArgsCase {
+    std::vector<const char*> args;
+    enum Outcome { Runs, Help, UsageError } outcome;
+};
+
+class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(CommandLine, ParsesOrStops) {
+    std::vector<const char*> argv{"cooking-game"};
+    argv.insert(argv.end(), GetParam().args.begin(), GetParam().args.end());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    engine::ParsedCommandLine parsed = engine::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    switch (GetParam().outcome) {
+        case ArgsCase::Runs:
+            EXPECT_FALSE(parsed.exitCode);
+            break;
+        case ArgsCase::Help:
+            EXPECT_EQ(parsed.exitCode, 0);
+            break;
+        case ArgsCase::UsageError:
+            ASSERT_TRUE(parsed.exitCode);
+            EXPECT_NE(*parsed.exitCode, 0);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, CommandLine,
+    ::testing::Values(
+        ArgsCase{{}, ArgsCase::Runs}, ArgsCase{{"--help"}, ArgsCase::Help},
+        ArgsCase{{"--frames", "0"}, ArgsCase::UsageError},
+        ArgsCase{{"--frames", "ten"}, ArgsCase::UsageError},
+        ArgsCase{{"--screenshot-frame", "3"}, ArgsCase::UsageError},  // needs --screenshot
+        ArgsCase{{"--frames", "5", "--screenshot", "a.png", "--screenshot-frame", "6"}, ArgsCase::UsageError},
+        ArgsCase{{"--frames", "5", "--screenshot", "a.png", "--screenshot-frame", "5"}, ArgsCase::Runs},
+        ArgsCase{{"--input-script", "/no/such/file"}, ArgsCase::UsageError},
+        ArgsCase{{"--unknown"}, ArgsCase::UsageError}));
+
+TEST(CommandLineOptions, EveryOptionLandsInItsField) {
+    const char* argv[] = {"cooking-game",       "--headless", "--frames",   "120",          "--scene",
+                          "Pancakes",           "--content",  "/c",         "--data-dir",   "/d",
+                          "--editor",           "--seed",     "7",          "--screenshot", "s.png",
+                          "--screenshot-frame", "60",         "--log-file", "l.txt",        "--validate"};
+    engine::ParsedCommandLine parsed = engine::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
+    ASSERT_FALSE(parsed.exitCode);
+    const AppOptions& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.scene, "Pancakes");
+    EXPECT_EQ(o.contentDir, "/c");
+    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_TRUE(o.editor);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.screenshot, "s.png");
+    EXPECT_EQ(o.ScreenshotFrame(), 60);
+    EXPECT_EQ(o.logFile, "l.txt");
+    EXPECT_TRUE(o.validate);
+
+    const char* plain[] = {"cooking-game"};
+    AppOptions defaults = engine::ParseCommandLine(1, plain).options;
+    EXPECT_FALSE(defaults.headless);
+    EXPECT_FALSE(defaults.seed);
+    EXPECT_EQ(defaults.contentDir, COOKING_DEFAULT_CONTENT_DIR);
+    EXPECT_EQ(defaults.ScreenshotFrame(), 0);
+    defaults.screenshot = "x.png";
+    EXPECT_EQ(defaults.ScreenshotFrame(), 1);
+    defaults.frames = 30;
+    EXPECT_EQ(defaults.ScreenshotFrame(), 30);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/input/Pointer.h"
+#include "engine/platform/SdlBackend.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::DrawList;
+using engine::Rgba8;
+using engine::SdlBackend;
+
+// Runs without a display: SDL's dummy video driver (ctest sets it too).
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+    static engine::SdlBackendOptions Small() { return {"test", {320, 180}, false}; }
+};
+
+// Top half of the texture red, bottom half blue (row 0 at the bottom), fully opaque.
+std::shared_ptr<engine::Texture> TopRedBottomBlue(int size) {
+    auto tex = std::make_shared<engine::Texture>(size, size, "halves");
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            tex->SetPixel(x, y, y >= size / 2 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255});
+    tex->Apply();
+    return tex;
+}
+
+TEST_F(SdlBackendTest, DrawsTheSamePictureAsTheSoftwareRenderer) {
+    SdlBackend backend(Small());
+    ASSERT_EQ(backend.ScreenSize(), glm::ivec2(320, 180));
+    DrawList list;
+    list.Add(rendertest::ScreenQuad({20, 20}, {180, 160}, Color::White(), TopRedBottomBlue(64)));
+    list.Add(rendertest::ScreenQuad({100, 40}, {300, 120}, {0, 1, 0, 0.5f}));
+    DrawItem clipped = rendertest::ScreenQuad({0, 150}, {320, 180}, {1, 1, 0, 1});
+    clipped.clipMin = {50, 150};
+    clipped.clipMax = {100, 180};
+    list.Add(clipped);
+    const Color clear = Color::FromBytes(30, 30, 30);
+    backend.Draw(list, clear);
+    engine::Image sdl = backend.ReadFrame();
+    backend.Present();
+
+    engine::SoftwareRenderer soft(320, 180);
+    soft.Clear(clear);
+    soft.Draw(list);
+    // Edges may round differently; the picture must be the same.
+    EXPECT_LT(engine::DifferingPixelShare(sdl, soft.Target(), 8), 0.02);
+    EXPECT_EQ(sdl.At(60, 40), (Rgba8{255, 0, 0, 255}));  // the texture's top row at the top
+    EXPECT_EQ(sdl.At(60, 140), (Rgba8{0, 0, 255, 255}));
+    EXPECT_NEAR(sdl.At(250, 80).g, 128 + 15, 3);            // half green over the clear colour
+    EXPECT_EQ(sdl.At(75, 170), (Rgba8{255, 255, 0, 255}));  // inside the clip
+    EXPECT_EQ(sdl.At(150, 170), (Rgba8{30, 30, 30, 255}));  // outside it
+}
+
+TEST_F(SdlBackendTest, UploadsATextureOnceAndThenOnlyTheChangedRectangle) {
+    SdlBackend backend(Small());
+    auto tex = TopRedBottomBlue(64);
+    DrawList list;
+    list.Add(rendertest::ScreenQuad({0, 0}, {128, 128}, Color::White(), tex));  // 2 screen pixels per texel
+    backend.Draw(list, Color::Black());
+    EXPECT_EQ(backend.UploadCount(), 1u);
+    EXPECT_EQ(backend.LastUploadRect(), (engine::PixelRect{0, 0, 64, 64}));
+    EXPECT_TRUE(tex->DirtyRect().Empty());
+
+    backend.Draw(list, Color::Black());
+    EXPECT_EQ(backend.UploadCount(), 1u);  // nothing changed
+
+    // Texels 8..11 x 4..7 from the bottom: screen x 16..24, y (64 - 8) * 2 = 112..120.
+    for (int y = 4; y < 8; ++y)
+        for (int x = 8; x < 12; ++x)
+            tex->SetPixel(x, y, {0, 255, 0, 255});
+    tex->Apply({8, 4, 4, 4});
+    backend.Draw(list, Color::Black());
+    EXPECT_EQ(backend.UploadCount(), 2u);
+    EXPECT_EQ(backend.LastUploadRect(), (engine::PixelRect{8, 4, 4, 4}));
+    engine::Image frame = backend.ReadFrame();
+    EXPECT_EQ(frame.At(19, 115), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(frame.At(30, 115), (Rgba8{0, 0, 255, 255}));
+}
+
+TEST_F(SdlBackendTest, ATextureOutlivesItsBackendAndWorksWithTheNextOne) {
+    auto tex = TopRedBottomBlue(16);
+    DrawList list;
+    list.Add(rendertest::ScreenQuad({0, 0}, {160, 160}, Color::White(), tex));
+    {
+        SdlBackend first(Small());
+        first.Draw(list, Color::Black());
+        EXPECT_EQ(first.UploadCount(), 1u);
+    }
+    SdlBackend second(Small());
+    second.Draw(list, Color::Black());
+    EXPECT_EQ(second.UploadCount(), 1u);  // made again for the new renderer, all of it
+    EXPECT_EQ(second.LastUploadRect(), (engine::PixelRect{0, 0, 16, 16}));
+    EXPECT_EQ(second.ReadFrame().At(80, 20), (Rgba8{255, 0, 0, 255}));
+}
+
+void Push(SDL_Event e) {
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST_F(SdlBackendTest, MouseAndTheFirstTouchDriveThePointer) {
+    SdlBackend backend(Small());
+    engine::Pointer pointer;
+    engine::PlatformCallbacks none;
+    backend.PollEvents(pointer, none);  // whatever the window sent on opening
+
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 40, 50));
+    backend.PollEvents(pointer, none);
+    pointer.BeginFrame();
+    EXPECT_TRUE(pointer.DownThisFrame());
+    EXPECT_EQ(pointer.Position(), glm::vec2(40, 50));
+
+    // A touch also arrives as a mouse event from the touch device: only the finger counts.
+    Push(MouseButton(SDL_MOUSEBUTTONUP, 40, 50));
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID));
+    Push(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    Push(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));  // a second finger: ignored
+    backend.PollEvents(pointer, none);
+    pointer.BeginFrame();
+    EXPECT_TRUE(pointer.DownThisFrame());
+    EXPECT_EQ(pointer.Position(), glm::vec2(160, 90));
+
+    Push(Finger(SDL_FINGERMOTION, 8, 0.9f, 0.9f));
+    Push(Finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
+    Push(Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f));
+    backend.PollEvents(pointer, none);
+    pointer.BeginFrame();
+    EXPECT_TRUE(pointer.Held());
+    EXPECT_EQ(pointer.Position(), glm::vec2(80, 90));
+
+    Push(Finger(SDL_FINGERUP, 7, 0.25f, 0.5f));
+    backend.PollEvents(pointer, none);
+    pointer.BeginFrame();
+    EXPECT_TRUE(pointer.UpThisFrame());
+    EXPECT_FALSE(pointer.Held());
+}
+
+TEST_F(SdlBackendTest, QuitAndFocusReachTheCallbacks) {
+    SdlBackend backend(Small());
+    engine::Pointer pointer;
+    std::vector<std::string> seen;
+    engine::PlatformCallbacks callbacks{[&] { seen.push_back("quit"); },
+                                        [&](bool focus) { seen.push_back(focus ? "focus" : "blur"); }};
+    backend.PollEvents(pointer, {});
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(backend.Window());
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(e);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Push(e);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    backend.PollEvents(pointer, callbacks);
+    EXPECT_EQ(seen, (std::vector<std::string>{"blur", "focus", "quit"}));
+}
+
+TEST_F(SdlBackendTest, ResizedWindowChangesTheScreenSize) {
+    SdlBackend backend(Small());
+    SDL_SetWindowSize(backend.Window(), 640, 400);
+    engine::Pointer pointer;
+    // A window system takes a moment to carry out the resize; the frames go on meanwhile.
+    for (int i = 0; i < 10; ++i) {
+        backend.PollEvents(pointer, {});
+        backend.Draw({}, Color::Black());
+        backend.Present();
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(backend.ScreenSize(), glm::ivec2(640, 400));
+    // The offscreen driver's GL surface keeps the size it was made with; real windows and the dummy
+    // driver's framebuffer grow.
+    if (std::string(SDL_GetCurrentVideoDriver()) == "offscreen") GTEST_SKIP() << "surface size is fixed";
+    DrawList list;
+    list.Add(rendertest::ScreenQuad({600, 380}, {640, 400}, {1, 0, 0, 1}));
+    backend.Draw(list, Color::Black());
+    engine::Image frame = backend.ReadFrame();
+    ASSERT_EQ(frame.width, 640);
+    EXPECT_EQ(frame.At(620, 390), (Rgba8{255, 0, 0, 255}));
+}
+
+TEST_F(SdlBackendTest, ClipboardRoundTrip) {
+    SdlBackend backend(Small());
+    backend.SetClipboardText("https://example.org/recipe");
+    EXPECT_EQ(backend.GetClipboardText(), "https://example.org/recipe");
+}
+
+}  // namespace
