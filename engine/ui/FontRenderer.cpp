@@ -76,8 +76,14 @@ std::shared_ptr<Texture> RenderText(std::string_view text, int pixelSize, int wr
                                   : align == LineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                : TTF_WRAPPED_ALIGN_RIGHT);
     std::string owned(text);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255},
-                                                           std::max(0, wrapWidth));
+    const SDL_Color white{255, 255, 255, 255};
+    // Lines broken only at '\n' first: the texture is then as wide as the widest line. Only text that is
+    // too wide is wrapped, which makes the texture as wide as the wrap width.
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), white, 0);
+    if (rendered && wrapWidth > 0 && rendered->w > wrapWidth) {
+        SDL_FreeSurface(rendered);
+        rendered = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), white, wrapWidth);
+    }
     if (!rendered) return nullptr;  // only whitespace, or nothing the font can draw
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
