@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/World.h"
@@ -28,7 +30,7 @@
 #include "game/SmokeAnimController.h"
 #include "game/TimeLimit/LevelTimeLimit.h"
 #include "game/UI/GameUi.h"
-#include "game/UI/MenuController.h"
+#include "game/Settings/MenuController.h"
 #include "game/LevelActions/ActionTypes/WaitContinuousAction.h"
 
 namespace game::NewScripts {

@@ -2,17 +2,13 @@
 // The in-level menu: the registry of the level's panels by exact type, whether any of them blocks or
 // pauses the game, the restart button and the level's progress bar.
 #include <tuple>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/core/Errors.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
-#include "engine/core/TypeName.h"
 #include "engine/objects/Component.h"
 #include "engine/ui/Button.h"
-#include "game/UI/UiPanel.h"
+#include "game/UI/PanelRegistry.h"
 
 namespace game::LevelProgress {
 class LevelProgressBarManager;
@@ -23,7 +19,7 @@ namespace game::Settings {
 class MenuController : public engine::Component {
 public:
     std::vector<engine::Handle<UI::UiPanel>> _panels;
-    engine::Handle<engine::Button> _reloadLevelButton;
+    engine::Handle<engine::ui::Button> _reloadLevelButton;
     engine::Handle<LevelProgress::LevelProgressBarManager> _levelProgressBar;
 
     static constexpr auto Fields() {
@@ -35,21 +31,17 @@ public:
     engine::Event<> ReloadButtonClicked;
 
     // Builds the registry; the interface root calls it from its own injection. Runs once.
-    void Construct();
+    void Construct() { _registry.Build(_panels); }
 
     // The panel whose exact type is T. Throws KeyNotFoundException when the scene lists none.
     template <class T>
     T& GetPanel() {
         Construct();
-        auto it = _panelsDictionary.find(typeid(T));
-        if (it == _panelsDictionary.end() || !it->second)
-            throw engine::KeyNotFoundException("The given key '" + engine::TypeName<T>() +
-                                               "' was not present in the dictionary.");
-        return static_cast<T&>(*it->second);
+        return _registry.Get<T>();
     }
 
-    bool IsGameInputBlocked() const;
-    bool IsGamePaused() const;
+    bool IsGameInputBlocked() const { return UI::PanelRegistry::AnyBlocksInput(_panels); }
+    bool IsGamePaused() const { return UI::PanelRegistry::AnyPauses(_panels); }
     LevelProgress::LevelProgressBarManager* LevelProgressBar() const { return _levelProgressBar.Get(); }
 
     void OnCreate() override;
@@ -58,9 +50,8 @@ public:
 private:
     void InvokeReloadButtonClicked();
 
-    bool _built = false;
-    std::unordered_map<std::type_index, engine::Handle<UI::UiPanel>> _panelsDictionary;
-    engine::ButtonListenerId _reloadListener{};
+    UI::PanelRegistry _registry;
+    engine::SubscriptionId _reloadListener{};
 };
 
 }  // namespace game::Settings
