@@ -22,7 +22,8 @@ EventFields ShareResultFields(std::string_view result, std::string_view target) 
 
 std::string FormatInvariant(float value) {
     char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // General format with at most 7 significant digits, a point as the separator on every machine.
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 

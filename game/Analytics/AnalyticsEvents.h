@@ -50,8 +50,8 @@ EventFields TimeTrackedFields(std::string_view levelName, float secondsPlayed);
 // "result": Unknown, Shared or NotShared; "target": the app chosen in the share sheet.
 EventFields ShareResultFields(std::string_view result, std::string_view target);
 
-// The shortest text that reads back as the same float, with a point as the decimal separator
-// whatever the machine's locale ("12.5", "3", "0.1").
+// General number format with at most 7 significant digits and a point as the decimal separator,
+// whatever the machine's locale ("12.5", "3", "83.41235").
 std::string FormatInvariant(float value);
 
 }  // namespace game::Analytics
