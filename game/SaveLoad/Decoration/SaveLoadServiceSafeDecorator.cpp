@@ -16,7 +16,7 @@ void LogFailure(const char* prefix, const std::exception& e) {
 }
 
 // The wrapped call is made at once (a save's content is taken at the call); only its end is awaited.
-template <class Call, class T = typename std::invoke_result_t<Call>>
+template <class Call, class T = std::invoke_result_t<Call>>
 T Started(Call&& call) {
     try {
         return call();
