@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/JsonCodec.h"
+#include "engine/tasks/Task.h"
 #include "game/SaveLoad/Contracts/RecordType.h"
 
 namespace game::SaveLoad::Contracts {
@@ -24,6 +25,17 @@ public:
     template <class TData>
     std::shared_ptr<TData> Deserialize(std::string_view serializedData) {
         return RecordFromJson<TData>(DeserializeValue(serializedData));
+    }
+
+    // Both forms have their answer at once: the tasks are already complete.
+    template <class TData>
+    engine::Task<std::string> SerializeAsync(const TData& data) {
+        return engine::Task<std::string>::FromResult(Serialize(data));
+    }
+    // Text this serializer cannot read throws at the call, like Deserialize.
+    template <class TData>
+    engine::Task<std::shared_ptr<TData>> DeserializeAsync(std::string_view serializedData) {
+        return engine::Task<std::shared_ptr<TData>>::FromResult(Deserialize<TData>(serializedData));
     }
 
     virtual std::string SerializeValue(const engine::Json& value) = 0;
