@@ -11,6 +11,7 @@
 // The typed operations are the ones the game calls. They describe their type with a RecordType and
 // call the type-free operations below, which services and decorators implement.
 #include <memory>
+#include <type_traits>
 
 #include "engine/tasks/Task.h"
 #include "game/SaveLoad/Contracts/RecordType.h"
@@ -25,7 +26,7 @@ public:
 
     template <class TData>
     void Save(const TData* data) {
-        SaveRecord(RecordTypeOf<TData>(), data);
+        SaveRecord(RecordTypeOf<std::remove_cv_t<TData>>(), data);
     }
     template <class TData>
     void Save(const std::shared_ptr<TData>& data) {
@@ -34,7 +35,7 @@ public:
 
     template <class TData>
     engine::Task<> SaveAsync(const TData* data) {
-        return SaveRecordAsync(RecordTypeOf<TData>(), data);
+        return SaveRecordAsync(RecordTypeOf<std::remove_cv_t<TData>>(), data);
     }
     template <class TData>
     engine::Task<> SaveAsync(const std::shared_ptr<TData>& data) {

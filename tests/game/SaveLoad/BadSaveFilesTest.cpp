@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SampleRecords.h"
+#include "RecordExpectations.h"
 #include "SaveFixture.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Errors.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Records with every stored member away from its default, for round trips through the save forms.
+// Records with every stored member away from its default, for round trips through the save forms
+// (tests and benchmarks).
 #include <memory>
 
 #include "game/SaveLoad/Data/SaveDataHolder.h"
@@ -65,21 +66,6 @@ inline std::shared_ptr<ResourcesData> SampleResources() {
     r->NextFreeClaimDateTime = {{ResourceType::HintConsumable, "2024-05-02T09:30:00.0000000Z"}};
     r->IsHintActive.SetValue(true);
     return r;
-}
-
-inline void ExpectSameProgress(const ProgressData& a, const ProgressData& b) {
-    EXPECT_EQ(a.IsFirstLaunch, b.IsFirstLaunch);
-    EXPECT_EQ(a.Level, b.Level);
-    EXPECT_EQ(a.DailyRewardsTaken, b.DailyRewardsTaken);
-    EXPECT_EQ(a.LastDailyRewardDay, b.LastDailyRewardDay);
-    EXPECT_EQ(a.HintUsed, b.HintUsed);
-}
-
-inline void ExpectSameResources(const ResourcesData& a, const ResourcesData& b) {
-    EXPECT_EQ(a.Resources, b.Resources);
-    EXPECT_EQ(a.PendingTransactions, b.PendingTransactions);
-    EXPECT_EQ(a.NextFreeClaimDateTime, b.NextFreeClaimDateTime);
-    EXPECT_EQ(a.IsHintActive.Value(), b.IsHintActive.Value());
 }
 
 }  // namespace saveload_test

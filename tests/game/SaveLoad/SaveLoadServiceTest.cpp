@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SampleRecords.h"
+#include "RecordExpectations.h"
 #include "SaveFixture.h"
 #include "engine/core/Errors.h"
 #include "game/SaveLoad/BinaryObjectSerializer.h"

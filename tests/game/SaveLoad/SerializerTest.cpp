@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SampleRecords.h"
+#include "RecordExpectations.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Errors.h"
 #include "game/SaveLoad/BinaryObjectSerializer.h"
@@ -200,6 +200,21 @@ TEST(Serializers, TextOfTheWrongFormFailsTheLoad) {
     }
     for (const std::string& bad : {std::string(), binaryText, jsonText.substr(0, jsonText.size() / 2)}) {
         EXPECT_THROW(json.Deserialize<ProgressData>(bad), engine::FormatException) << bad;
+    }
+}
+
+TEST(Serializers, TheAsynchronousFormsHaveTheirAnswerAtOnce) {
+    for (const Form& form : Forms()) {
+        SCOPED_TRACE(form.name);
+        auto review = SampleReview();
+        engine::Task<std::string> text = form.serializer->SerializeAsync(*review);
+        ASSERT_TRUE(text.IsSucceeded());
+        EXPECT_EQ(text.Result(), form.serializer->Serialize(*review));
+        engine::Task<std::shared_ptr<ReviewData>> back = form.serializer->DeserializeAsync<ReviewData>(text.Result());
+        ASSERT_TRUE(back.IsSucceeded());
+        EXPECT_EQ(back.Result()->PopupLastShownLevel, 4);
+        EXPECT_THROW((void)form.serializer->DeserializeAsync<ReviewData>("{not valid"), engine::FormatException)
+            << "refused at the call";
     }
 }
 
