@@ -24,7 +24,9 @@ public:
     }
 
     // Latches what was fed since the last frame; a press and release between two frames both count.
+    // Called once per frame by the pointer dispatch (InstallPointerInput), after the platform events.
     void BeginFrame() {
+        _pressConsumed = false;
         _state.position = _pending.position;
         _state.downThisFrame = _pendingDown;
         _state.upThisFrame = _pendingUp;
@@ -38,10 +40,15 @@ public:
     bool Held() const { return _state.held; }
     bool UpThisFrame() const { return _state.upThisFrame; }
 
+    // This frame's press was taken by an interface element; the colliders do not see it.
+    void ConsumePress() { _pressConsumed = true; }
+    bool PressConsumed() const { return _pressConsumed; }
+
 private:
     PointerState _pending;
     PointerState _state;
     bool _pendingDown = false, _pendingUp = false;
+    bool _pressConsumed = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// A field that refers to an asset: engine::AssetRef<Sprite>, engine::AssetRef<LevelsData>. In a content
+// file it is the asset's id, "sprites/bowl.svg" or "sprites/kitchen.svg#bowl", or null for none; the
+// asset is loaded (once, shared) while the file is read, so a missing or broken asset is reported
+// with the field that names it.
+#include <memory>
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/core/JsonCodec.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/ReadContext.h"
+
+namespace engine {
+
+template <class T>
+class AssetRef {
+public:
+    AssetRef() = default;
+    AssetRef(std::string id, std::shared_ptr<T> asset) : _id(std::move(id)), _asset(std::move(asset)) {}
+
+    const std::string& Id() const { return _id; }
+    T* Get() const { return _asset.get(); }
+    const std::shared_ptr<T>& Shared() const { return _asset; }
+    explicit operator bool() const { return _asset != nullptr; }
+    // An unset reference throws, naming the asset type, instead of reading through null.
+    T* operator->() const { return &Deref(); }
+    T& operator*() const { return Deref(); }
+
+    friend bool operator==(const AssetRef& a, const AssetRef& b) { return a._asset == b._asset; }
+
+private:
+    T& Deref() const {
+        if (!_asset) throw InvalidOperationException("No " + ShortTypeName(TypeName<T>()) + " asset is set.");
+        return *_asset;
+    }
+
+    std::string _id;
+    std::shared_ptr<T> _asset;
+};
+
+namespace detail {
+// "cannot load asset 'x': <the asset's first problem> (and 2 more)"
+std::string AssetLoadProblem(const std::string& id, const std::exception& e);
+}  // namespace detail
+
+template <class T>
+struct JsonCodec<AssetRef<T>> {
+    static Json ToJson(const AssetRef<T>& ref) { return ref ? Json(ref.Id()) : Json(nullptr); }
+    static void FromJson(const Json& j, AssetRef<T>& ref, JsonReadContext& ctx) {
+        if (j.is_null()) {
+            ref = {};
+            return;
+        }
+        if (!j.is_string()) detail::ThrowKind("an asset path", j);
+        ContentReadContext& content = RequireContentContext(ctx, "asset references");
+        std::string id = j.get<std::string>();
+        try {
+            ref = AssetRef<T>(id, content.GetAssets().template Load<T>(id));
+        } catch (const std::exception& e) {
+            throw FieldError("", detail::AssetLoadProblem(id, e));
+        }
+    }
+};
+
+}  // namespace engine

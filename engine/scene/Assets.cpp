@@ -1,0 +1,182 @@
+#include "engine/scene/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/objects/World.h"
+#include "engine/scene/ReadContext.h"
+
+namespace engine {
+namespace {
+
+std::unordered_map<std::type_index, AssetType>& LoaderTable() {
+    static std::unordered_map<std::type_index, AssetType> table;
+    return table;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// RAII entry on the stack of ids being loaded.
+class LoadingGuard {
+public:
+    LoadingGuard(std::vector<std::string>& stack, std::string id) : _stack(stack) {
+        _stack.push_back(std::move(id));
+    }
+    ~LoadingGuard() { _stack.pop_back(); }
+    LoadingGuard(const LoadingGuard&) = delete;
+    LoadingGuard& operator=(const LoadingGuard&) = delete;
+
+private:
+    std::vector<std::string>& _stack;
+};
+
+// "a/./b.png" -> "a/b.png"; refuses what could read outside the content folder.
+std::string NormalFile(const std::string& file) {
+    if (file.empty()) throw AssetError("an asset path cannot be empty");
+    if (file.find('\\') != std::string::npos) throw AssetError("asset paths use '/' between folders");
+    std::filesystem::path relative(file);
+    if (relative.is_absolute() || relative.has_root_name())
+        throw AssetError("asset paths are relative to the content folder");
+    std::filesystem::path normal = relative.lexically_normal();
+    if (normal.empty() || normal == "." || *normal.begin() == "..")
+        throw AssetError("asset paths stay inside the content folder");
+    return normal.generic_string();
+}
+
+}  // namespace
+
+// --- loader registry ---
+
+bool AssetLoaders::Add(AssetType type) {
+    auto [it, added] = LoaderTable().emplace(type.type, std::move(type));
+    return added;
+}
+
+const AssetType* AssetLoaders::Find(std::type_index type) {
+    auto it = LoaderTable().find(type);
+    return it == LoaderTable().end() ? nullptr : &it->second;
+}
+
+const AssetType* AssetLoaders::ForFile(std::string_view file) {
+    const AssetType* best = nullptr;
+    size_t bestLength = 0;
+    for (const auto& [type, info] : LoaderTable())
+        for (const auto& ext : info.extensions)
+            if (ext.size() > bestLength && EndsWith(file, ext)) {
+                best = &info;
+                bestLength = ext.size();
+            }
+    return best;
+}
+
+// --- load context ---
+
+AssetLoadContext::AssetLoadContext(Assets& assets, std::string id, std::string file, std::string subName)
+    : _assets(assets),
+      _id(std::move(id)),
+      _file(file),
+      _subName(std::move(subName)),
+      _problems(std::move(file)) {}
+
+std::filesystem::path AssetLoadContext::FullPath() const {
+    return _assets.FullPath(_file);
+}
+
+World& AssetLoadContext::GetWorld() const {
+    return _assets.GetWorld();
+}
+
+std::string AssetLoadContext::ReadText() const {
+    std::ifstream in(FullPath(), std::ios::binary);
+    if (!in) throw AssetError("cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw AssetError("cannot read the file");
+    return text.str();
+}
+
+Json AssetLoadContext::ReadJson() const {
+    return ParseContentJson(ReadText(), _file);
+}
+
+// --- catalogue ---
+
+Assets::Assets(World& world, std::filesystem::path contentDir)
+    : _world(world), _contentDir(std::move(contentDir)) {}
+
+Assets::~Assets() = default;
+
+std::filesystem::path Assets::FullPath(const std::string& file) const {
+    return _contentDir / NormalFile(file);
+}
+
+std::string Assets::DisplayName(const std::filesystem::path& file) const {
+    std::filesystem::path relative =
+        file.lexically_normal().lexically_relative(_contentDir.lexically_normal());
+    if (relative.empty() || *relative.begin() == "..") return file.generic_string();
+    return relative.generic_string();
+}
+
+std::shared_ptr<void> Assets::LoadErased(std::type_index type, const std::string& id) {
+    size_t hash = id.find('#');
+    std::string file = id.substr(0, hash);
+    std::string subName = hash == std::string::npos ? std::string() : id.substr(hash + 1);
+    try {
+        file = NormalFile(file);
+    } catch (const AssetError& e) {
+        throw ContentError(id, e.what());
+    }
+    std::string key = hash == std::string::npos ? file : file + "#" + subName;
+
+    auto cached = _cache.find({type, key});
+    if (cached == _cache.end()) {
+        Entry entry = Produce(AssetLoaders::Find(type), type, key, file, subName);
+        cached = _cache.insert_or_assign({type, key}, std::move(entry)).first;
+    }
+    if (!cached->second.problems.empty()) throw ContentError(cached->second.problems);
+    return cached->second.value;
+}
+
+Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, const std::string& id,
+                              const std::string& file, const std::string& subName) {
+    Entry entry;
+    ProblemList problems(file);
+    if (!loader) {
+        problems.Add("no loader is registered for assets of type " + Demangle(wanted.name()));
+        return {nullptr, problems.Problems()};
+    }
+    if (std::find(_loading.begin(), _loading.end(), id) != _loading.end()) {
+        std::string chain;
+        for (const auto& step : _loading)
+            chain += step + " -> ";
+        problems.Add("the asset refers back to itself: " + chain + id);
+        // Not cached: the outer load of the same id reports its own outcome.
+        throw ContentError(problems.Problems());
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(FullPath(file), ec)) {
+        problems.Add("no such file in the content folder");
+        return {nullptr, problems.Problems()};
+    }
+
+    LoadingGuard guard(_loading, id);
+    AssetLoadContext ctx(*this, id, file, subName);
+    try {
+        entry.value = loader->load(ctx);
+    } catch (const ContentError& e) {
+        ctx.Problems().Append(e.Problems());
+    } catch (const FieldError& e) {
+        ctx.Problems().Add({}, {}, e.Path(), e.Problem());
+    } catch (const std::exception& e) {
+        ctx.Problems().Add(e.what());
+    }
+    if (ctx.Problems().Empty() && !entry.value) ctx.Problems().Add("the loader gave no asset");
+    if (!ctx.Problems().Empty()) entry = {nullptr, ctx.Problems().Problems()};
+    return entry;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// The game's content folder: its assets, its scenes by name, and loading them into the world.
+//
+//   engine::Content content(world, contentDir);
+//   content.LoadScene("Level1");   // replaces the current scene in this frame's scene-load phase
+//
+// A load builds the whole scene from its file first (objects, components, fields, then the scene
+// installers' bindings) and only then hands it to the world, which tears the old scene down and
+// injects, creates and enables the new one: a broken file is logged with every problem and the
+// current scene keeps running. Loading the current scene again builds it anew from its file.
+// Root objects flagged "persistent" move to the persistent scene once their scene is live, and a
+// later load of a scene with a persistent object of the same name keeps the one that survived.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/SceneCatalogue.h"
+
+namespace engine {
+
+class Object;
+class Scene;
+class World;
+struct SceneFileContents;
+
+class Content {
+public:
+    Content(World& world, std::filesystem::path contentDir);
+    ~Content();
+    Content(const Content&) = delete;
+    Content& operator=(const Content&) = delete;
+
+    World& GetWorld() const { return _world; }
+    Assets& GetAssets() { return _assets; }
+    const SceneCatalogue& Scenes() const { return _catalogue; }
+
+    // Asks the world to replace the current scene with the named one in this frame's scene-load phase
+    // (the new scene runs from the next frame). Throws KeyNotFoundException at once for a name the
+    // catalogue lacks; content problems found during the load are logged and the current scene stays.
+    void LoadScene(const std::string& name);
+
+    // The named scene, complete but not live. Throws ContentError.
+    std::unique_ptr<Scene> BuildScene(const std::string& name);
+    // The same from a file's text; file is how problems name it.
+    std::unique_ptr<Scene> BuildSceneFromText(const std::string& name, std::string_view text,
+                                              const std::string& file);
+
+private:
+    std::unique_ptr<Scene> Keep(SceneFileContents contents);
+    void OnSceneLoaded(Scene& scene);
+
+    struct PendingPersistence {
+        Handle<Scene> scene;
+        std::vector<Handle<Object>> roots;
+    };
+
+    World& _world;
+    Assets _assets;
+    SceneCatalogue _catalogue;
+    std::vector<PendingPersistence> _pendingPersistence;
+};
+
+}  // namespace engine

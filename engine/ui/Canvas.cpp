@@ -1,0 +1,43 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/di/Container.h"
+#include "engine/render/Camera.h"
+
+namespace engine::ui {
+
+void Canvas::Construct(Container& container) {
+    if (container.HasBinding<Camera>()) _camera = container.ResolveShared<Camera>();
+}
+
+glm::vec2 Canvas::ScreenSize() const {
+    return _camera ? _camera->ScreenSize() : glm::vec2(1280.0f, 720.0f);
+}
+
+float Canvas::ScaleFactor() const {
+    float refHeight = referenceResolution.y > 0 ? referenceResolution.y : 1080.0f;
+    float screenHeight = ScreenSize().y;
+    return screenHeight > 0 ? screenHeight / refHeight : 1.0f;
+}
+
+glm::vec2 Canvas::Size() const {
+    return ScreenSize() / ScaleFactor();
+}
+
+glm::mat3 Canvas::CanvasToScreen() const {
+    float s = ScaleFactor();
+    glm::vec2 half = ScreenSize() * 0.5f;
+    // Column-major: scale x by s, flip y, move the origin to the screen centre.
+    return glm::mat3(glm::vec3(s, 0, 0), glm::vec3(0, -s, 0), glm::vec3(half.x, half.y, 1));
+}
+
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 p) const {
+    return glm::vec2(CanvasToScreen() * glm::vec3(p, 1.0f));
+}
+
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 p) const {
+    float s = ScaleFactor();
+    glm::vec2 half = ScreenSize() * 0.5f;
+    return {(p.x - half.x) / s, (half.y - p.y) / s};
+}
+
+}  // namespace engine::ui

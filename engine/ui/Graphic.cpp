@@ -1,0 +1,62 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/objects/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine::ui {
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+RectTransform* Graphic::Rect() const {
+    return Owner().GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::GetCanvas() const {
+    return Owner().GetComponentInParent<Canvas>(true);
+}
+
+int Graphic::GetSortingOrder() const {
+    const Canvas* canvas = GetCanvas();
+    return canvas ? canvas->sortingOrder : 0;
+}
+
+bool Graphic::Raycast(glm::vec2 screen) const {
+    if (!raycastTarget || !IsActiveAndEnabled() || !GetCanvas()) return false;
+    const RectTransform* rect = Rect();
+    if (!rect || !rect->ContainsScreenPoint(screen)) return false;
+    auto clip = VisibleScreenArea(Owner());
+    return !clip || clip->Contains(screen);
+}
+
+void Graphic::SubmitTriangles(DrawList& list, const RenderContext& ctx, std::shared_ptr<Texture> texture,
+                              const std::vector<glm::vec2>& unitTriangles, Bounds2D localRect,
+                              glm::vec2 uvMin, glm::vec2 uvMax) const {
+    const RectTransform* rect = Rect();
+    if (!rect || !GetCanvas() || unitTriangles.empty()) return;
+    DrawItem item;
+    if (auto clip = VisibleScreenArea(Owner())) {
+        if (!(clip->max.x > clip->min.x && clip->max.y > clip->min.y)) return;  // scrolled out of sight
+        item.clipMin = clip->min;
+        item.clipMax = clip->max;
+    }
+    glm::mat3 toScreen = rect->LocalToScreen();
+    Color tint = DrawColor();
+    glm::vec2 size = localRect.Size();
+    item.vertices.reserve(unitTriangles.size());
+    for (glm::vec2 u : unitTriangles) {
+        glm::vec2 local = localRect.min + u * size;
+        glm::vec2 screen(toScreen * glm::vec3(local, 1.0f));
+        // uv v grows downwards in the texture image while unit y grows upwards.
+        glm::vec2 uv{uvMin.x + u.x * (uvMax.x - uvMin.x), uvMax.y + u.y * (uvMin.y - uvMax.y)};
+        item.vertices.push_back({screen, uv, tint});
+    }
+    item.texture = std::move(texture);
+    item.key = {static_cast<int>(SortingLayer::UI), GetSortingOrder(), 0.0f, ctx.hierarchyIndex};
+    list.Add(std::move(item));
+}
+
+}  // namespace engine::ui

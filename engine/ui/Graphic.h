@@ -1,0 +1,57 @@
+#pragma once
+// Base of the interface elements that draw (Image, Text): a colour, whether the element catches the
+// pointer, and the shared drawing path: its rectangle's triangles in the "UI" sorting layer at its
+// canvas's sorting order, clipped by the scroll views it sits in. Draw order inside a canvas is
+// hierarchy order, so later siblings draw on top; the pointer picks the topmost the same way.
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Fields.h"
+#include "engine/objects/Component.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
+
+namespace engine::ui {
+
+class Canvas;
+class RectTransform;
+
+Color Multiply(Color a, Color b);
+
+class Graphic : public Component, public Drawable {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field("color", &Graphic::color), Field("raycastTarget", &Graphic::raycastTarget)};
+    }
+
+    RectTransform* Rect() const;
+    Canvas* GetCanvas() const;
+    SortingLayer GetSortingLayer() const override { return SortingLayer::UI; }
+    int GetSortingOrder() const override;
+
+    // Whether the interface raycast hits this element at a screen point: a raycast target, active, under
+    // a canvas, inside its rectangle and inside the visible part of the scroll views around it.
+    bool Raycast(glm::vec2 screen) const;
+
+    // A multiplier over the colour for a passing look (a button's pressed tint); not saved.
+    void SetTint(Color tint) { _tint = tint; }
+    Color Tint() const { return _tint; }
+    Color DrawColor() const { return Multiply(color, _tint); }
+
+protected:
+    // Maps triangles given in the unit square onto a rectangle of the element's frame (and onto a uv
+    // rectangle of the texture), then adds them to the list. Nothing when the element is clipped away.
+    void SubmitTriangles(DrawList& list, const RenderContext& ctx, std::shared_ptr<Texture> texture,
+                         const std::vector<glm::vec2>& unitTriangles, Bounds2D localRect, glm::vec2 uvMin,
+                         glm::vec2 uvMax) const;
+
+private:
+    Color _tint = Color::White();
+};
+
+}  // namespace engine::ui

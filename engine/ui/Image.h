@@ -1,0 +1,55 @@
+#pragma once
+// An interface image: a sprite (or a plain rectangle of its colour when it has none) stretched over its
+// rectangle. A Filled image shows only fillAmount of itself (see ImageFill.h for the methods).
+#include <memory>
+
+#include "engine/render/SpriteTarget.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ImageFill.h"
+
+namespace engine::ui {
+
+enum class ImageType { Simple, Filled };
+
+class Image : public Graphic, public ISpriteTarget {
+public:
+    std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    float fillAmount = 1.0f;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            Graphic::Fields(),
+            std::tuple{Field("sprite", &Image::sprite), Field("type", &Image::type),
+                       Field("fillMethod", &Image::fillMethod), Field("fillOrigin", &Image::fillOrigin),
+                       Field("fillClockwise", &Image::fillClockwise),
+                       Field("fillAmount", &Image::fillAmount)});
+    }
+
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float amount);  // kept within 0..1
+
+    void SetSprite(std::shared_ptr<Sprite> s) override { sprite = std::move(s); }
+    const std::shared_ptr<Sprite>& GetSprite() const override { return sprite; }
+    void SetColor(Color c) override { color = c; }
+    Color GetColor() const override { return color; }
+
+    // A sprite shown instead of `sprite` for a while (a button's pressed sprite); null for none.
+    void SetOverrideSprite(std::shared_ptr<Sprite> s) { _override = std::move(s); }
+    const std::shared_ptr<Sprite>& ShownSprite() const { return _override ? _override : sprite; }
+
+    // The triangles this image draws now, in the unit square of its rectangle.
+    std::vector<glm::vec2> VisibleTriangles() const;
+
+    void Submit(DrawList& list, const RenderContext& ctx) const override;
+
+private:
+    std::shared_ptr<Sprite> _override;
+};
+
+}  // namespace engine::ui
+
+ENGINE_ENUM_NAMES(engine::ui::ImageType, Simple, Filled)

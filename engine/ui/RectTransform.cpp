@@ -1,0 +1,132 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
+#include "engine/objects/Object.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+namespace {
+
+glm::mat3 Translate(glm::vec2 t) {
+    return glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(t, 1));
+}
+
+glm::mat3 RotateScale(float degrees, glm::vec2 scale) {
+    float r = glm::radians(degrees), c = std::cos(r), s = std::sin(r);
+    return glm::mat3(glm::vec3(c * scale.x, s * scale.x, 0), glm::vec3(-s * scale.y, c * scale.y, 0),
+                     glm::vec3(0, 0, 1));
+}
+
+glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
+    return glm::vec2(m * glm::vec3(p, 1.0f));
+}
+
+}  // namespace
+
+Canvas* RectTransform::GetCanvas() const {
+    return Owner().GetComponentInParent<Canvas>(true);
+}
+
+RectTransform::ParentFrame RectTransform::GetParentFrame() const {
+    for (const Object* o = Owner().Parent(); o; o = o->Parent()) {
+        if (const Canvas* canvas = o->GetComponent<Canvas>()) {
+            glm::vec2 half = canvas->Size() * 0.5f;
+            return {glm::mat3(1.0f), {-half, half}};
+        }
+        if (const RectTransform* rect = o->GetComponent<RectTransform>())
+            return {rect->LocalToCanvas(), rect->LocalRect()};
+    }
+    return {};  // not under a canvas: an empty parent at the canvas origin
+}
+
+glm::vec2 RectTransform::SizeIn(const ParentFrame& parent) const {
+    return (anchorMax - anchorMin) * parent.rect.Size() + sizeDelta;
+}
+
+glm::vec2 RectTransform::PivotInParent(const ParentFrame& parent) const {
+    glm::vec2 size = parent.rect.Size();
+    glm::vec2 lo = parent.rect.min + anchorMin * size;
+    glm::vec2 hi = parent.rect.min + anchorMax * size;
+    return lo + (hi - lo) * pivot + anchoredPosition;
+}
+
+glm::vec2 RectTransform::Size() const {
+    return SizeIn(GetParentFrame());
+}
+
+void RectTransform::SetSize(glm::vec2 size) {
+    sizeDelta += size - Size();
+}
+
+Bounds2D RectTransform::LocalRect() const {
+    glm::vec2 size = Size();
+    glm::vec2 min = -pivot * size;
+    return {min, min + size};
+}
+
+glm::mat3 RectTransform::LocalToCanvas() const {
+    ParentFrame parent = GetParentFrame();
+    glm::vec3 scale = Owner().LocalScale();
+    return parent.toCanvas * Translate(PivotInParent(parent)) *
+           RotateScale(Owner().LocalEulerAngles().z, glm::vec2(scale.x, scale.y));
+}
+
+glm::mat3 RectTransform::LocalToScreen() const {
+    const Canvas* canvas = GetCanvas();
+    glm::mat3 toScreen = canvas ? canvas->CanvasToScreen() : glm::mat3(1.0f);
+    return toScreen * LocalToCanvas();
+}
+
+glm::vec2 RectTransform::LocalToScreen(glm::vec2 local) const {
+    return Apply(LocalToScreen(), local);
+}
+
+glm::vec2 RectTransform::ScreenToLocal(glm::vec2 screen) const {
+    glm::mat3 m = LocalToScreen();
+    if (std::abs(glm::determinant(m)) < 1e-12f) return glm::vec2(NAN);
+    return Apply(glm::inverse(m), screen);
+}
+
+std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
+    glm::mat3 m = LocalToScreen();
+    Bounds2D r = LocalRect();
+    return {Apply(m, {r.min.x, r.max.y}), Apply(m, r.max), Apply(m, {r.max.x, r.min.y}), Apply(m, r.min)};
+}
+
+Bounds2D RectTransform::ScreenBounds() const {
+    auto corners = ScreenCorners();
+    Bounds2D b{corners[0], corners[0]};
+    for (glm::vec2 c : corners) {
+        b.min = glm::min(b.min, c);
+        b.max = glm::max(b.max, c);
+    }
+    return b;
+}
+
+glm::vec2 RectTransform::ScreenCenter() const {
+    return LocalToScreen(LocalRect().Center());
+}
+
+glm::vec2 RectTransform::ScreenPosition() const {
+    return LocalToScreen(glm::vec2(0.0f));
+}
+
+void RectTransform::SetScreenPosition(glm::vec2 screen) {
+    ParentFrame parent = GetParentFrame();
+    const Canvas* canvas = GetCanvas();
+    if (!canvas) return;
+    glm::mat3 parentToScreen = canvas->CanvasToScreen() * parent.toCanvas;
+    if (std::abs(glm::determinant(parentToScreen)) < 1e-12f) return;
+    glm::vec2 target = Apply(glm::inverse(parentToScreen), screen);
+    anchoredPosition += target - PivotInParent(parent);
+}
+
+bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
+    glm::vec2 p = ScreenToLocal(screen);
+    return LocalRect().Contains(p);  // NaN (a zero scale) compares false
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,129 @@
+#include "game/SaveLoad/SaveFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace game::SaveLoad {
+namespace fs = std::filesystem;
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const fs::path& path, int error) {
+    throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+
+// A missing folder is named as such: "cannot open" alone would not say which part is missing.
+[[noreturn]] void FailOpen(const std::string& what, const fs::path& file, int error) {
+    fs::path folder = file.parent_path();
+    std::error_code ec;
+    if (error == ENOENT && !folder.empty() && !fs::is_directory(folder, ec))
+        Fail("The save folder does not exist", folder, ENOENT);
+    Fail(what, file, error);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    int Get() const { return _fd; }
+    // Closing can report a write error the earlier calls did not.
+    int Close() {
+        int result = ::close(_fd);
+        _fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int _fd;
+};
+
+int WriteAll(int fd, std::string_view contents) {
+    const char* data = contents.data();
+    size_t left = contents.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return 0;
+}
+
+int FlushToDisk(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+void WriteTemporary(const fs::path& temporary, const fs::path& file, std::string_view contents) {
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) FailOpen("Cannot create the save file", file, errno);
+    if (int error = WriteAll(fd.Get(), contents)) Fail("Cannot write the save file", file, error);
+    if (int error = FlushToDisk(fd.Get())) Fail("Cannot write the save file", file, error);
+    if (int error = fd.Close()) Fail("Cannot write the save file", file, error);
+}
+
+// Makes the rename itself durable; a folder that cannot be flushed costs durability, not correctness.
+void FlushFolder(const fs::path& folder) {
+    FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0) FlushToDisk(fd.Get());
+}
+
+}  // namespace
+
+void ReplaceFileContents(const fs::path& file, std::string_view contents) {
+    fs::path temporary = file;
+    temporary += ".tmp";
+    try {
+        WriteTemporary(temporary, file, contents);
+        if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("Cannot replace the save file", file, errno);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    FlushFolder(file.parent_path());
+}
+
+std::string ReadTextFile(const fs::path& file) {
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) FailOpen("Cannot open the save file", file, errno);
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) Fail("Cannot read the save file", file, errno);
+    if (!S_ISREG(info.st_mode)) Fail("The save file is not a file", file, EISDIR);
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxSaveFileBytes)
+        Fail("The save file is too large to be a save", file, EFBIG);
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Fail("Cannot read the save file", file, errno);
+        }
+        text.append(buffer, static_cast<size_t>(got));
+        if (text.size() > kMaxSaveFileBytes) Fail("The save file is too large to be a save", file, EFBIG);
+    }
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    return text;
+}
+
+void RemoveFile(const fs::path& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    if (ec) Fail("Cannot delete the save file", file, ec.value());
+}
+
+}  // namespace game::SaveLoad

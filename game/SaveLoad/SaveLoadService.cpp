@@ -1,0 +1,84 @@
+#include "game/SaveLoad/SaveLoadService.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+
+namespace game::SaveLoad {
+namespace {
+
+using Contracts::RecordType;
+
+template <class T>
+std::shared_ptr<T> Required(std::shared_ptr<T> collaborator, const char* name) {
+    if (!collaborator) throw engine::ArgumentNullException(name);
+    return collaborator;
+}
+
+void Info(const std::string& text) {
+    engine::Log::Info(SaveLoadService::LogTag, text);
+}
+
+std::string Quoted(const RecordType& type) {
+    return "\"" + type.Name + "\"";
+}
+
+engine::Task<> LogWhenWritten(engine::Task<> write, std::string typeName) {
+    co_await std::move(write);
+    Info("Saved data of type \"" + typeName + "\"");
+}
+
+}  // namespace
+
+SaveLoadService::SaveLoadService(std::shared_ptr<Contracts::ISerializer> serializer,
+                                 std::shared_ptr<Contracts::IDataStorage> dataStorage,
+                                 std::shared_ptr<Contracts::IKeysProvider> keysRepository)
+    : _serializer(Required(std::move(serializer), "serializer")),
+      _dataStorage(Required(std::move(dataStorage), "dataStorage")),
+      _keysRepository(Required(std::move(keysRepository), "keysRepository")) {}
+
+engine::Task<> SaveLoadService::InitializeAsync() {
+    return engine::Task<>::Completed();
+}
+
+void SaveLoadService::SaveRecord(const RecordType& type, const void* data) {
+    auto [key, text] = PrepareSave(type, data);
+    _dataStorage->Write(key, text);
+    Info("Saved data of type " + Quoted(type));
+}
+
+engine::Task<> SaveLoadService::SaveRecordAsync(const RecordType& type, const void* data) {
+    // Everything up to the start of the write happens here, at the call: the record's content of this
+    // moment is what gets written.
+    try {
+        auto [key, text] = PrepareSave(type, data);
+        return LogWhenWritten(_dataStorage->WriteAsync(std::move(key), std::move(text)), type.Name);
+    } catch (...) {
+        return engine::Task<>::FromException(std::current_exception());
+    }
+}
+
+Contracts::KeyedText SaveLoadService::PrepareSave(const RecordType& type, const void* data) const {
+    if (!data) throw engine::ArgumentNullException("data");
+    Info("Saving data of type " + Quoted(type) + "...");
+    std::string key = _keysRepository->ProvideFor(type.Info);
+    return {std::move(key), _serializer->SerializeValue(type.ToJson(data))};
+}
+
+engine::Task<std::shared_ptr<void>> SaveLoadService::LoadRecordAsync(const RecordType& type) {
+    Info("Loading data of type " + Quoted(type) + "...");
+    std::string key = _keysRepository->ProvideFor(type.Info);
+    std::string text = co_await _dataStorage->ReadAsync(key);
+    std::shared_ptr<void> record = type.FromJson(_serializer->DeserializeValue(text));
+    Info("Loaded data of type " + Quoted(type));
+    co_return record;
+}
+
+engine::Task<bool> SaveLoadService::ExistsRecordAsync(const RecordType& type) {
+    Info("Checking data to exist " + Quoted(type) + "...");
+    std::string key = _keysRepository->ProvideFor(type.Info);
+    bool exists = co_await _dataStorage->ExistsAsync(key);
+    Info(std::string("Check success. Result: ") + (exists ? "True" : "False"));
+    co_return exists;
+}
+
+}  // namespace game::SaveLoad
