@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Pointer.h"
+#include "engine/input/PointerInput.h"
 #include "engine/objects/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -27,9 +28,7 @@ std::shared_ptr<InputScriptRunner> InputScriptRunner::Start(World& world, InputS
         if (runner->IsFinished()) return;
         Pointer* pointer = w->ProjectContainer().TryResolve<Pointer>();
         if (!pointer) return;
-        static const Camera fallback;
-        const Camera* camera = w->ProjectContainer().TryResolve<Camera>();
-        runner->Step(*w, *pointer, camera ? *camera : fallback, w->GetTime().UnscaledDeltaTime());
+        runner->Step(*w, *pointer, CameraOrDefault(w->ProjectContainer()), w->GetTime().UnscaledDeltaTime());
     });
     return runner;
 }

@@ -6,15 +6,11 @@
 
 namespace engine {
 
-namespace {
-
-const Camera& CameraOf(Container& c) {
+const Camera& CameraOrDefault(Container& c) {
     static const Camera fallback;
     const Camera* camera = c.TryResolve<Camera>();
     return camera ? *camera : fallback;
 }
-
-}  // namespace
 
 std::shared_ptr<PointerInput> InstallPointerInput(World& world) {
     auto input = std::make_shared<PointerInput>();
@@ -23,12 +19,12 @@ std::shared_ptr<PointerInput> InstallPointerInput(World& world) {
         Pointer* pointer = w->ProjectContainer().TryResolve<Pointer>();
         if (!pointer) return;
         pointer->BeginFrame();
-        input->interface.Run(*w, *pointer, CameraOf(w->ProjectContainer()));
+        input->interface.Run(*w, *pointer, CameraOrDefault(w->ProjectContainer()));
     });
     world.AddHook(FramePhase::ColliderPointer, [w, input] {
         Pointer* pointer = w->ProjectContainer().TryResolve<Pointer>();
         if (!pointer) return;
-        input->colliders.Run(*w, *pointer, CameraOf(w->ProjectContainer()));
+        input->colliders.Run(*w, *pointer, CameraOrDefault(w->ProjectContainer()));
     });
     return input;
 }

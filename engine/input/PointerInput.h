@@ -14,6 +14,11 @@
 namespace engine {
 
 class World;
+class Container;
+class Camera;
+
+// The main camera bound in a container, or a default one (1280x720, size 5.4) while none is.
+const Camera& CameraOrDefault(Container& container);
 
 struct PointerInput {
     ui::UiPointerDispatch interface;

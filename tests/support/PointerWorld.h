@@ -9,6 +9,7 @@
 #include "engine/input/PointerHandler.h"
 #include "engine/input/PointerInput.h"
 #include "engine/objects/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 
@@ -85,5 +86,15 @@ struct FakeRenderer : engine::Component, engine::Drawable {
     engine::SortingLayer GetSortingLayer() const override { return layer; }
     int GetSortingOrder() const override { return order; }
 };
+
+// An object with a unit box collider that writes its pointer events into the journal.
+inline engine::Object& Pressable(PointerWorld& w, const std::string& name, std::vector<std::string>& journal,
+                                 glm::vec3 position = glm::vec3(0.0f)) {
+    engine::Object& o = w.Create(name);
+    o.SetLocalPosition(position);
+    o.AddComponent<engine::BoxCollider2D>();
+    o.AddComponent<PointerRecorder>(&journal, name);
+    return o;
+}
 
 }  // namespace testing_support

@@ -178,6 +178,8 @@ struct BadCase {
     const char* path;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.path; }
+
 class AnimatorDefinitionErrors : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(AnimatorDefinitionErrors, NameTheField) {

@@ -17,6 +17,8 @@ struct UrlCase {
     bool opens;
 };
 
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << '"' << c.url << '"'; }
+
 class UrlSchemes : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(UrlSchemes, OnlyHttpAndHttpsOpen) {

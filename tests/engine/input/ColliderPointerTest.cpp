@@ -12,6 +12,7 @@ using engine::SortingLayer;
 using testing_support::FakeRenderer;
 using testing_support::PointerRecorder;
 using testing_support::PointerWorld;
+using testing_support::Pressable;
 
 struct Layering {
     SortingLayer layer = SortingLayer::Default;
@@ -25,6 +26,10 @@ struct PickCase {
     Layering second;  // created second
     const char* expected;
 };
+
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ColliderPicking : public ::testing::TestWithParam<PickCase> {};
 
@@ -81,13 +86,8 @@ TEST(ColliderPickingRules, SkipsDisabledCollidersAndInactiveObjectsAndUsesParent
 TEST(ColliderPointer, PressDragsEveryHeldFrameAndReleasesToThePressedColliderAnywhere) {
     PointerWorld w;
     std::vector<std::string> journal;
-    Object& egg = w.Create("Egg");
-    egg.AddComponent<BoxCollider2D>();
-    egg.AddComponent<PointerRecorder>(&journal, "egg");
-    Object& bowl = w.Create("Bowl");
-    bowl.SetLocalPosition({4, 0, 0});
-    bowl.AddComponent<BoxCollider2D>();
-    bowl.AddComponent<PointerRecorder>(&journal, "bowl");
+    Object& egg = Pressable(w, "egg", journal);
+    Pressable(w, "bowl", journal, {4, 0, 0});
 
     w.PressAt(w.ScreenOf({0, 0, 0}));
     w.Frame();  // held without moving: still a drag
@@ -108,9 +108,7 @@ TEST(ColliderPointer, PressDragsEveryHeldFrameAndReleasesToThePressedColliderAny
 TEST(ColliderPointer, PressAndReleaseInOneFrameGiveDownThenUp) {
     PointerWorld w;
     std::vector<std::string> journal;
-    Object& item = w.Create("Item");
-    item.AddComponent<BoxCollider2D>();
-    item.AddComponent<PointerRecorder>(&journal, "item");
+    Pressable(w, "item", journal);
     w.pointer->MoveTo(w.ScreenOf({0, 0, 0}));
     w.pointer->SetButton(true);
     w.pointer->SetButton(false);
@@ -121,9 +119,7 @@ TEST(ColliderPointer, PressAndReleaseInOneFrameGiveDownThenUp) {
 TEST(ColliderPointer, PressOnEmptySpaceGoesNowhereEvenWhenDraggedOntoACollider) {
     PointerWorld w;
     std::vector<std::string> journal;
-    Object& item = w.Create("Item");
-    item.AddComponent<BoxCollider2D>();
-    item.AddComponent<PointerRecorder>(&journal, "item");
+    Pressable(w, "item", journal);
     w.PressAt(w.ScreenOf({3, 3, 0}));
     w.MoveTo(w.ScreenOf({0, 0, 0}));
     w.ReleaseAt(w.ScreenOf({0, 0, 0}));
@@ -133,9 +129,7 @@ TEST(ColliderPointer, PressOnEmptySpaceGoesNowhereEvenWhenDraggedOntoACollider) 
 TEST(ColliderPointer, ReleaseStillArrivesWhenTheObjectWasHiddenDuringTheDrag) {
     PointerWorld w;
     std::vector<std::string> journal;
-    Object& item = w.Create("Item");
-    item.AddComponent<BoxCollider2D>();
-    item.AddComponent<PointerRecorder>(&journal, "item");
+    Object& item = Pressable(w, "item", journal);
     w.PressAt(w.ScreenOf({0, 0, 0}));
     item.SetActive(false);
     w.Frame();  // no drag to an inactive object
@@ -146,9 +140,7 @@ TEST(ColliderPointer, ReleaseStillArrivesWhenTheObjectWasHiddenDuringTheDrag) {
 TEST(ColliderPointer, DestroyedDuringTheDragGetsNothingMore) {
     PointerWorld w;
     std::vector<std::string> journal;
-    Object& item = w.Create("Item");
-    item.AddComponent<BoxCollider2D>();
-    item.AddComponent<PointerRecorder>(&journal, "item");
+    Object& item = Pressable(w, "item", journal);
     w.PressAt(w.ScreenOf({0, 0, 0}));
     item.Destroy();
     w.Frame();

@@ -42,6 +42,8 @@ struct FillCase {
     glm::vec2 outside;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.what; }
+
 class FillGeometry : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(FillGeometry, CoversTheFilledPartOnly) {

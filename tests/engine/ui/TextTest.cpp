@@ -14,6 +14,10 @@ struct FormatCase {
     const char* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.format << " of " << c.arg.Format("") << " -> " << c.expected;
+}
+
 class TextFormatting : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(TextFormatting, WritesTheArgument) {
