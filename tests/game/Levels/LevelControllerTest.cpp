@@ -16,10 +16,12 @@ using game::NewScripts::StepItemGroup;
 TEST(LevelController, SequentialLevelEndsWhenTheCounterReachesOnePastTheHighestStep) {
     LevelFixture f;
     std::vector<TestStep*> steps;
-    for (int id = 0; id < 8; ++id) steps.push_back(&f.AddStep(id));
+    for (int id = 0; id < 8; ++id)
+        steps.push_back(&f.AddStep(id));
     f.Start();
     EXPECT_EQ(f.controller->lastStep, 8);
-    for (int i = 0; i < 7; ++i) steps[i]->Finish();
+    for (int i = 0; i < 7; ++i)
+        steps[i]->Finish();
     f.world.RunFrames(1);
     EXPECT_FALSE(f.controller->LevelEnded());
     EXPECT_TRUE(f.loader->loads.empty());
@@ -28,6 +30,8 @@ TEST(LevelController, SequentialLevelEndsWhenTheCounterReachesOnePastTheHighestS
     EXPECT_TRUE(f.controller->LevelEnded());
     EXPECT_EQ(f.holder->ProgressData->Level, 1);
     EXPECT_EQ(f.saves->Count("ProgressData"), 1u);
+    EXPECT_TRUE(f.loader->loads.empty()) << "the end-of-level sequence comes first";
+    f.TakeTheFreeReward();
     EXPECT_EQ(f.loader->loads, std::vector<std::string>{"LevelB"});
     EXPECT_EQ(f.DesignEventNames(), (std::vector<std::string>{"TimeTracked"}));
 }
@@ -35,11 +39,13 @@ TEST(LevelController, SequentialLevelEndsWhenTheCounterReachesOnePastTheHighestS
 TEST(LevelController, CustomLastStepEndsBeforeTheHighestStepId) {
     LevelFixture f;
     std::vector<TestStep*> steps;
-    for (int id = 0; id < 8; ++id) steps.push_back(&f.AddStep(id));
+    for (int id = 0; id < 8; ++id)
+        steps.push_back(&f.AddStep(id));
     f.controller->customLastStep = true;
     f.controller->lastStep = 5;
     f.Start();
-    for (int i = 0; i < 4; ++i) steps[i]->Finish();
+    for (int i = 0; i < 4; ++i)
+        steps[i]->Finish();
     EXPECT_FALSE(f.controller->LevelEnded());
     steps[4]->Finish();
     EXPECT_TRUE(f.controller->LevelEnded());
@@ -100,14 +106,17 @@ TEST(LevelController, LevelEndsOnceEvenWhenAnotherStepCompletesAfterTheEnd) {
     f.config->UseDependenciesLogic = true;
     auto& a = f.AddStep(0);
     auto& b = f.AddStep(1);
-    f.controller->_finishItems.push_back(StepItemGroup{false, -1, {engine::HandleOf<game::NewScripts::StepItem>(&a)}});
+    f.controller->_finishItems.push_back(
+        StepItemGroup{false, -1, {engine::HandleOf<game::NewScripts::StepItem>(&a)}});
     f.Start();
     a.Finish();
     b.Finish();  // the finish group is still complete: a second end would save and pay again
-    f.world.RunFrames(1);
+    f.TakeTheFreeReward();
+    f.world.RunFrames(120);
     EXPECT_EQ(f.holder->ProgressData->Level, 1);
     EXPECT_EQ(f.saves->Count("ProgressData"), 1u);
     EXPECT_EQ(f.loader->loads.size(), 1u);
+    EXPECT_EQ(f.wallet->Get(game::WalletService::ResourceType::Coin), 20);
 }
 
 TEST(LevelController, AfterTheLastLevelTheSavedIndexWrapsToZero) {
@@ -117,7 +126,7 @@ TEST(LevelController, AfterTheLastLevelTheSavedIndexWrapsToZero) {
     f.Start();
     a.Finish();
     EXPECT_EQ(f.holder->ProgressData->Level, 0);
-    f.world.RunFrames(1);
+    f.TakeTheFreeReward();
     EXPECT_EQ(f.loader->loads, std::vector<std::string>{"LevelA"});
 }
 
@@ -206,9 +215,10 @@ TEST_P(StepItemGroupCount, CountsCompletedMembers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StepItemGroupCount,
-                         ::testing::Values(GroupCase{3, 2, false, -1, false}, GroupCase{3, 3, false, -1, true},
-                                           GroupCase{3, 2, true, 2, true}, GroupCase{3, 1, true, 2, false},
-                                           GroupCase{0, 0, false, -1, true}, GroupCase{2, 0, true, -1, true}));
+                         ::testing::Values(GroupCase{3, 2, false, -1, false},
+                                           GroupCase{3, 3, false, -1, true}, GroupCase{3, 2, true, 2, true},
+                                           GroupCase{3, 1, true, 2, false}, GroupCase{0, 0, false, -1, true},
+                                           GroupCase{2, 0, true, -1, true}));
 
 TEST(LevelController, ChangeTierShowsSmokeAtOnceAndTheNextStageOneSecondLater) {
     LevelFixture f;
@@ -322,7 +332,8 @@ TEST(MultipleManager, CompletesItsStepOnceWhenEveryCheckHasReported) {
     manager.checks = {false, false, false};
     f.Start();
     (void)a;
-    for (int id : {0, 2, 2}) manager.CheckMultipleActionsComplete(id);
+    for (int id : {0, 2, 2})
+        manager.CheckMultipleActionsComplete(id);
     EXPECT_EQ(f.controller->CurrentStepIndex, 0);
     manager.CheckMultipleActionsComplete(1);
     EXPECT_EQ(f.controller->CurrentStepIndex, 1);

@@ -1,20 +1,23 @@
 #pragma once
-// A tiny level built in code: a controller, the interface root with its menu, the clock, the
-// end-of-level sequence, a few stages and test step items, over doubles of the save service, the
-// sound service and the scene loader.
+// A tiny level built in code: a controller, the interface root with its menu and congratulation
+// panel, the clock, the end-of-level sequence, a few stages and test step items, over doubles of the
+// save service, the sound service and the scene loader, and the real wallet, flying coins and ad
+// service (over a scripted ad SDK).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/objects/World.h"
 #include "engine/input/Pointer.h"
+#include "engine/objects/World.h"
 #include "engine/sdk/HostInfo.h"
+#include "engine/sdk/fakes/FakeAdMediation.h"
 #include "engine/sdk/fakes/FakeAppAnalytics.h"
 #include "engine/sdk/fakes/FakeGameAnalytics.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tweens/Tweens.h"
+#include "game/Ads/AdService.h"
 #include "game/Ads/InterstitialController.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Audio/IAudioService.h"
@@ -31,29 +34,44 @@
 #include "game/Settings/MenuController.h"
 #include "game/SmokeAnimController.h"
 #include "game/TimeLimit/LevelTimeLimit.h"
+#include "game/UI/CongratulationPanel.h"
 #include "game/UI/GameUi.h"
+#include "game/WalletService/Wallet.h"
+#include "support/FlyingCoins.h"
 
 namespace leveltest {
 
-// Saves are recorded by record name; nothing touches the disk.
+// Saves are recorded by record name, with what each wrote; nothing touches the disk.
 struct FakeSaveLoadService : game::SaveLoad::Contracts::ISaveLoadService {
     std::vector<std::string> saves;
+    std::vector<engine::Json> written;
     engine::Task<> InitializeAsync() override { co_return; }
-    void SaveRecord(const game::SaveLoad::Contracts::RecordType& type, const void*) override {
+    void SaveRecord(const game::SaveLoad::Contracts::RecordType& type, const void* data) override {
         saves.push_back(type.Name);
+        written.push_back(type.ToJson(data));
     }
     engine::Task<> SaveRecordAsync(const game::SaveLoad::Contracts::RecordType& type, const void*) override {
         saves.push_back(type.Name);
         co_return;
     }
-    engine::Task<std::shared_ptr<void>> LoadRecordAsync(const game::SaveLoad::Contracts::RecordType&) override {
+    engine::Task<std::shared_ptr<void>> LoadRecordAsync(
+        const game::SaveLoad::Contracts::RecordType&) override {
         co_return nullptr;
     }
-    engine::Task<bool> ExistsRecordAsync(const game::SaveLoad::Contracts::RecordType&) override { co_return false; }
+    engine::Task<bool> ExistsRecordAsync(const game::SaveLoad::Contracts::RecordType&) override {
+        co_return false;
+    }
     size_t Count(const std::string& name) const { return std::count(saves.begin(), saves.end(), name); }
+    // What the last save of that record wrote; null when it was never saved.
+    engine::Json Last(const std::string& name) const {
+        for (size_t i = saves.size(); i-- > 0;)
+            if (saves[i] == name) return written[i];
+        return nullptr;
+    }
 };
 
-struct FakeAudioService : game::Audio::IAudioService {
+// Trackable like the real service, so components can hold it by handle.
+struct FakeAudioService : game::Audio::IAudioService, engine::Trackable {
     std::vector<std::string> calls;
     int nextId = 0;
     void PlayMusic() override { calls.push_back("PlayMusic"); }
@@ -68,7 +86,9 @@ struct FakeAudioService : game::Audio::IAudioService {
         calls.push_back("Play:" + engine::EnumToString(id));
         return true;
     }
-    void TryPlayEffect(const game::Audio::Clip& clip) override { calls.push_back(clip ? "Play" : "PlayNothing"); }
+    void TryPlayEffect(const game::Audio::Clip& clip) override {
+        calls.push_back(clip ? "Play" : "PlayNothing");
+    }
     void TryPlayEffect(game::Audio::AudioEffectId id, bool) override {
         calls.push_back("Play:" + engine::EnumToString(id));
     }
@@ -128,8 +148,16 @@ struct LevelFixture {
     std::shared_ptr<game::Levels::LevelsData> levels = std::make_shared<game::Levels::LevelsData>();
     std::shared_ptr<game::Levels::LevelConfig> config = std::make_shared<game::Levels::LevelConfig>();
     std::shared_ptr<engine::Pointer> pointer = std::make_shared<engine::Pointer>();
-    std::shared_ptr<engine::sdk::FakeGameAnalytics> gameAnalytics = std::make_shared<engine::sdk::FakeGameAnalytics>();
-    std::shared_ptr<engine::sdk::FakeAppAnalytics> appAnalytics = std::make_shared<engine::sdk::FakeAppAnalytics>();
+    std::shared_ptr<engine::sdk::FakeGameAnalytics> gameAnalytics =
+        std::make_shared<engine::sdk::FakeGameAnalytics>();
+    std::shared_ptr<engine::sdk::FakeAppAnalytics> appAnalytics =
+        std::make_shared<engine::sdk::FakeAppAnalytics>();
+
+    std::shared_ptr<engine::sdk::FakeAdMediation> adSdk = std::make_shared<engine::sdk::FakeAdMediation>();
+    std::shared_ptr<game::Ads::AdService> ads;
+    std::shared_ptr<game::WalletService::Wallet> wallet =
+        std::make_shared<game::WalletService::Wallet>(holder, saves);
+    std::unique_ptr<engine::Scene> templates = world.NewScene("Templates");
 
     std::unique_ptr<engine::Scene> scene;
     engine::Object* root = nullptr;
@@ -138,6 +166,11 @@ struct LevelFixture {
     game::Settings::MenuController* menu = nullptr;
     game::TimeLimit::LevelTimeLimit* clock = nullptr;
     game::SmokeAnimController* smoke = nullptr;
+    game::Final::LevelFinal* final = nullptr;
+    game::UI::CongratulationPanel* congratulation = nullptr;
+    engine::ui::Button* freeRewardButton = nullptr;
+    engine::ui::Button* adRewardButton = nullptr;
+    engine::Object* coinIcon = nullptr;
     std::vector<game::NewScripts::Tier*> tiers;
 
     LevelFixture() {
@@ -157,6 +190,15 @@ struct LevelFixture {
         c.BindInstance<engine::sdk::IGameAnalytics>(gameAnalytics);
         c.BindInstance<engine::sdk::IAppAnalytics>(appAnalytics);
         c.BindInstance(std::make_shared<engine::sdk::HostInfo>(engine::sdk::HostInfo{false}));
+        c.BindInstance<game::WalletService::IWallet>(wallet);
+        wallet->Init();
+        ads = std::make_shared<game::Ads::AdService>(game::Ads::AdConfig{}, adSdk, false,
+                                                     engine::TaskOwner::Project(world));
+        c.BindInstance<game::Ads::IAdService>(ads);
+        engine::StartTask(engine::TaskOwner::Project(world), ads->Initialize(), "AdService");
+        adSdk->CompleteInitialization();
+        adSdk->CompleteRewardedLoad();
+        testing_support::BindFlyingCoins(world, *templates);
         auto& analytics = world.PersistentScene().CreateObject("Analytics");
         analytics.AddComponent<game::Analytics::AnalyticsManager>();
 
@@ -170,11 +212,13 @@ struct LevelFixture {
         menu = &ui.AddComponent<game::Settings::MenuController>();
         gameUi->_menuController = engine::HandleOf(*menu);
         clock = &root->CreateChild("Clock").AddComponent<game::TimeLimit::LevelTimeLimit>();
-        auto& final = root->CreateChild("Final").AddComponent<game::Final::LevelFinal>();
-        controller->_levelFinal = engine::HandleOf(final);
+        AddCongratulationPanel(ui);
+        final = &root->CreateChild("Final").AddComponent<game::Final::LevelFinal>();
+        controller->_levelFinal = engine::HandleOf(*final);
         auto& smokeObject = root->CreateChild("Smoke");
         smokeObject.SetActive(false);
         smoke = &smokeObject.AddComponent<game::SmokeAnimController>();
+        final->smokeAnimController = engine::HandleOf(*smoke);
     }
 
     engine::Object& AddTier() {
@@ -201,6 +245,46 @@ struct LevelFixture {
         return panel;
     }
 
+    // Every level's menu lists the congratulation panel: a canvas with its hidden content, the two
+    // reward buttons and the coin icon the coins fly to.
+    void AddCongratulationPanel(engine::Object& ui) {
+        auto& canvas = ui.CreateChild("Canvas");
+        canvas.AddComponent<engine::ui::Canvas>();
+        auto& panelObject = canvas.CreateChild("Congratulation");
+        congratulation = &panelObject.AddComponent<game::UI::CongratulationPanel>();
+        auto& content = panelObject.CreateChild("Root");
+        content.SetActive(false);
+        auto element = [](engine::Object& parent, const std::string& name,
+                          glm::vec2 position) -> engine::Object& {
+            auto& object = parent.CreateChild(name);
+            auto& rect = object.AddComponent<engine::ui::RectTransform>();
+            rect.anchoredPosition = position;
+            rect.sizeDelta = {300, 120};
+            object.AddComponent<engine::ui::Image>();
+            return object;
+        };
+        freeRewardButton = &element(content, "Free", {-200, -250}).AddComponent<engine::ui::Button>();
+        adRewardButton = &element(content, "Ad", {200, -250}).AddComponent<engine::ui::Button>();
+        coinIcon = &element(content, "Coin", {0, 300});
+        congratulation->_root = engine::HandleOf(&content);
+        congratulation->_rewardButton = engine::HandleOf(*freeRewardButton);
+        congratulation->_rewardAdButton = engine::HandleOf(*adRewardButton);
+        congratulation->_coinIconTransform = engine::HandleOf(coinIcon);
+        menu->_panels.push_back(engine::HandleOf<game::UI::UiPanel>(congratulation));
+    }
+
+    // Runs frames until the congratulation panel shows (false if it never does within maxFrames).
+    bool RunUntilThePanelShows(int maxFrames = 600) {
+        return world.RunUntil([&] { return congratulation->_root->ActiveSelf(); }, maxFrames);
+    }
+    // Plays the end of the level: waits for the panel, takes the free reward and runs until the next
+    // level's load was asked for and the coins are credited.
+    void TakeTheFreeReward() {
+        ASSERT_TRUE(RunUntilThePanelShows());
+        freeRewardButton->Click();
+        ASSERT_TRUE(world.RunUntil([&] { return !loader->loads.empty(); }, 600));
+    }
+
     // Binds the scene's own services and makes it the running scene.
     void Start() {
         auto& sc = scene->GetContainer();
@@ -213,7 +297,8 @@ struct LevelFixture {
 
     std::vector<std::string> DesignEventNames() const {
         std::vector<std::string> names;
-        for (const auto& e : gameAnalytics->designEvents) names.push_back(e.eventId);
+        for (const auto& e : gameAnalytics->designEvents)
+            names.push_back(e.eventId);
         return names;
     }
     std::string TimeTracked() const {

@@ -5,6 +5,7 @@
 #include "engine/input/PointerHandler.h"
 #include "game/Global/PartOfDailyRewardsAndHint.h"
 #include "game/Hints/HintButton.h"
+#include "game/Settings/SettingsPanel.h"
 #include "game/TimeLimit/TimerButton.h"
 #include "game/UI/CongratulationPanel.h"
 #include "game/UI/DarkOverlayPanel.h"
@@ -141,7 +142,7 @@ TEST(MenuController, RegistryFindsPanelsByExactTypeOnly) {
     f.menu->_panels.push_back(engine::HandleOf<game::UI::UiPanel>(&overlay));
     f.Start();
     EXPECT_EQ(&f.menu->GetPanel<game::UI::DarkOverlayPanel>(), &overlay);
-    EXPECT_THROW(f.menu->GetPanel<game::UI::CongratulationPanel>(), engine::KeyNotFoundException);
+    EXPECT_THROW(f.menu->GetPanel<game::Settings::SettingsPanel>(), engine::KeyNotFoundException);
     EXPECT_THROW(f.menu->GetPanel<game::UI::UiPanel>(), engine::KeyNotFoundException);
 }
 
@@ -155,10 +156,14 @@ TEST(MenuController, TwoPanelsOfOneTypeAreAnAuthoringError) {
 }
 
 TEST(MenuController, EmptyRegistryAnswersFalse) {
-    LevelFixture f;
-    f.Start();
-    EXPECT_FALSE(f.menu->IsGameInputBlocked());
-    EXPECT_FALSE(f.menu->IsGamePaused());
+    engine::World world;
+    auto scene = world.NewScene("Menu");
+    auto& menu = scene->CreateObject("Menu").AddComponent<game::Settings::MenuController>();
+    world.ReplaceScene(std::move(scene));
+    menu.Construct();
+    EXPECT_FALSE(menu.IsGameInputBlocked());
+    EXPECT_FALSE(menu.IsGamePaused());
+    EXPECT_THROW(menu.GetPanel<game::UI::CongratulationPanel>(), engine::KeyNotFoundException);
 }
 
 TEST(LevelTimeLimit, KeepsTheLevelsSecondsAndStartsAtTheFirstDragOfAnyItem) {

@@ -12,7 +12,7 @@
 #include "engine/scene/TemplateBinding.h"
 #include "engine/ui/Image.h"
 #include "game/WalletService/FlyingResourcesManager.h"
-#include "support/DeclaredFields.h"
+#include "support/FlyingCoins.h"
 #include "support/UiWorld.h"
 
 namespace wallet_test {
@@ -79,27 +79,7 @@ protected:
 
 private:
     void Bind() {
-        engine::Object& coin = templates->CreateObject("FlyingCoin");
-        coin.AddComponent<engine::ui::RectTransform>().sizeDelta = {96, 96};
-        coin.AddComponent<engine::ui::Image>();
-        coin.AddComponent<FlyingResourceView>();
-
-        game::WalletService::ResourceData row;
-        row.Type = game::WalletService::ResourceType::Coin;
-        row.FlyingResourceView =
-            engine::TemplateRef<FlyingResourceView>(engine::TemplateSource::FromObject(coin));
-        auto config = std::make_shared<game::WalletService::ResourcesConfig>(
-            std::vector<game::WalletService::ResourceData>{row});
-
-        engine::Object& root = templates->CreateObject("FlyingResources");
-        root.AddComponent<engine::ui::Canvas>().sortingOrder = 100;
-        auto& manager = root.AddComponent<FlyingResourcesManager>();
-        testing_support::SetField(
-            manager, "_resourcesConfig",
-            engine::AssetRef<game::WalletService::ResourcesConfig>("config/coins", config));
-        engine::BindFromTemplate<FlyingResourcesManager>(
-            ui.world.ProjectContainer(), ui.world,
-            engine::TemplateRef<FlyingResourcesManager>(engine::TemplateSource::FromObject(root)));
+        testing_support::BindFlyingCoins(ui.world, *templates);
         _bound = true;
     }
 
