@@ -45,10 +45,13 @@ namespace leveltest {
 struct FakeSaveLoadService : game::SaveLoad::Contracts::ISaveLoadService {
     std::vector<std::string> saves;
     std::vector<engine::Json> written;
+    // When set, every synchronous save also goes to it (a real service over a folder).
+    std::shared_ptr<game::SaveLoad::Contracts::ISaveLoadService> alsoWriteTo;
     engine::Task<> InitializeAsync() override { co_return; }
     void SaveRecord(const game::SaveLoad::Contracts::RecordType& type, const void* data) override {
         saves.push_back(type.Name);
         written.push_back(type.ToJson(data));
+        if (alsoWriteTo) alsoWriteTo->SaveRecord(type, data);
     }
     engine::Task<> SaveRecordAsync(const game::SaveLoad::Contracts::RecordType& type, const void*) override {
         saves.push_back(type.Name);
