@@ -5,8 +5,11 @@
 
 #include "engine/objects/Scene.h"
 #include "engine/objects/World.h"
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ReadContext.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 namespace {
@@ -71,10 +74,10 @@ void ObjectTreeReader::ReadObject(const Json& entry, Object* parent, const std::
     }
     for (auto it = entry.begin(); it != entry.end(); ++it)
         if (!IsOneOf(it.key(), {"name", "active", "persistent", "position", "rotation", "scale", "components",
-                                "children"}))
+                                "children", "template"}))
             _problems.Add(path, {}, it.key(),
                           "unknown key (an object has name, active, persistent, position, "
-                          "rotation, scale, components, children)");
+                          "rotation, scale, components, children, template)");
 
     bool persistent = false;
     if (auto it = entry.find("persistent"); it != entry.end()) {
@@ -90,8 +93,16 @@ void ObjectTreeReader::ReadObject(const Json& entry, Object* parent, const std::
     // A persistent object survives from an earlier load of this scene: keep that one, not a second.
     if (persistent && AdoptSurvivor(name, path)) return;
 
-    Object& object = _target.CreateObject(name, parent);
-    Index(path, object);
+    Object* made = nullptr;
+    if (auto it = entry.find("template"); it != entry.end()) {
+        made = Include(*it, parent, name, path);
+        if (!made) return;
+        IndexSubtree(path, *made);
+    } else {
+        made = &_target.CreateObject(name, parent);
+        Index(path, *made);
+    }
+    Object& object = *made;
     if (persistent) _persistentRoots.push_back(&object);
 
     if (auto it = entry.find("active"); it != entry.end()) {
@@ -198,6 +209,32 @@ Object& ObjectTreeReader::FindObject(const std::string& path) const {
         throw FieldError("",
                          "no object '" + path + "' in the " + (_kind == Kind::Scene ? "scene" : "template"));
     return *it->second;
+}
+
+Object* ObjectTreeReader::Include(const Json& id, Object* parent, const std::string& name, const std::string& path) {
+    if (_kind != Kind::Scene) {
+        _problems.Add(path, {}, "template", "only scene files can include a template");
+        return nullptr;
+    }
+    if (!id.is_string()) {
+        _problems.Add(path, {}, "template", "expected a template file's path, got " + detail::JsonKindName(id));
+        return nullptr;
+    }
+    const std::string file = id.get<std::string>();
+    try {
+        const Object& original = _assets.Load<Template>(file)->Root();
+        Object& copy = Instantiate(original, _target, parent, {}, {});
+        // The copy stands where the entry stands: the template root's own local pose, unless the entry
+        // gives another.
+        copy.SetName(name);
+        copy.SetLocalPosition(original.LocalPosition());
+        copy.SetLocalEulerAngles(original.LocalEulerAngles());
+        copy.SetLocalScale(original.LocalScale());
+        return &copy;
+    } catch (const std::exception& e) {
+        _problems.Add(path, {}, "template", detail::AssetLoadProblem(file, e));
+        return nullptr;
+    }
 }
 
 bool ObjectTreeReader::AdoptSurvivor(const std::string& name, const std::string& path) {

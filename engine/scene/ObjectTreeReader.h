@@ -48,6 +48,8 @@ private:
 
     void ReadObject(const Json& entry, Object* parent, const std::string& path, int depth);
     void ReadComponents(const Json& list, Object& object, const std::string& path);
+    // A copy of a template file's tree, made for an entry with "template"; null after a problem.
+    Object* Include(const Json& id, Object* parent, const std::string& name, const std::string& path);
     bool AdoptSurvivor(const std::string& name, const std::string& path);
     void Index(const std::string& path, Object& object);
     void IndexSubtree(const std::string& path, Object& object);

@@ -63,6 +63,62 @@ TEST_F(Templates, EachCopyOfATemplateFilePointsIntoItself) {
     EXPECT_EQ(original->GetComponent<Item>()->home.Get(), original->Find("Handle"));
 }
 
+// A scene entry with "template" is a copy of that file's tree, named and placed by the entry.
+TEST_F(Templates, ASceneIncludesATemplateFileAsOneOfItsObjects) {
+    content.Write("templates/Pan.template.json", kPan);
+    Load(R"({"objects": [
+        {"name": "Stove", "position": [3, 0], "children": [
+            {"name": "Left", "template": "templates/Pan.template.json", "position": [-1, 0], "active": false,
+             "components": [{"type": "TestRecorder", "fields": {"tag": "left"}}],
+             "children": [{"name": "Steam"}]},
+            {"name": "Right", "template": "templates/Pan.template.json"}]},
+        {"name": "Probe", "components": [{"type": "TestEverything", "fields": {
+            "item": "Stove/Right/Lid", "target": "Stove/Left/Steam"}}]}]})");
+    Object& stove = *world.ActiveScene().Find("Stove");
+    Object* left = stove.Find("Left");
+    Object* right = stove.Find("Right");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->Position(), glm::vec3(2, 0, 0));
+    EXPECT_FALSE(left->ActiveSelf());
+    EXPECT_TRUE(right->ActiveSelf());
+    for (Object* pan : {left, right}) {
+        Item* item = pan->GetComponent<Item>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->stepId, 5);
+        EXPECT_EQ(item->home.Get(), pan->Find("Handle")) << "references inside a copy point into it";
+        EXPECT_EQ(item->partner.Get(), pan->Find("Lid")->GetComponent<Item>());
+    }
+    EXPECT_NE(left->GetComponent<Recorder>(), nullptr) << "the entry adds its own components";
+    EXPECT_NE(left->Find("Steam"), nullptr) << "and its own children";
+    EXPECT_EQ(Probe().item.Get(), right->Find("Lid")->GetComponent<Item>()) << "the scene refers into a copy";
+    EXPECT_EQ(Probe().target.Get(), left->Find("Steam"));
+    EXPECT_EQ(Journal(), std::vector<std::string>{"left.construct"}) << "the copy goes live with the scene";
+}
+
+TEST_F(Templates, AnIncludeOfAMissingOrBrokenTemplateIsReportedOnItsEntry) {
+    content.Write("scenes/Kitchen.scene.json",
+                  R"({"objects": [{"name": "Stove", "template": "templates/None.template.json"}]})");
+    engine::Content catalogue(world, content.Dir());
+    try {
+        catalogue.BuildScene("Kitchen");
+        FAIL() << "the scene loaded";
+    } catch (const engine::ContentError& e) {
+        ASSERT_EQ(e.Problems().size(), 1u) << e.what();
+        EXPECT_EQ(e.Problems()[0].object, "Stove");
+        EXPECT_EQ(e.Problems()[0].field, "template");
+        EXPECT_NE(e.Problems()[0].problem.find("templates/None.template.json"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(Templates, OnlySceneFilesIncludeTemplates) {
+    content.Write("templates/Pan.template.json", kPan);
+    content.Write("templates/Stove.template.json",
+                  R"({"root": {"name": "Stove", "children": [{"name": "Pan", "template": "templates/Pan.template.json"}]}})");
+    Load(R"({"objects": [{"name": "Probe", "components": [{"type": "TestEverything"}]}]})");
+    EXPECT_THROW(loader->GetAssets().Load<engine::Template>("templates/Stove.template.json"), engine::ContentError);
+}
+
 TEST_F(Templates, ASceneObjectAsTemplateKeepsReferencesThatPointOutside) {
     Load(R"({"objects": [
         {"name": "Counter"},
