@@ -17,7 +17,7 @@
 #include "game/SaveLoad/SaveFiles.h"
 #include "game/SaveLoad/SaveLoadService.h"
 #include "tests/game/SaveLoad/SampleRecords.h"
-#include "tests/game/SaveLoad/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::shared_ptr<ResourcesData> Sample() {
 
 struct Bench {
     Bench() { engine::Log::SetConsoleEnabled(false); }
-    TempFolder folder;
+    testsupport::TempFolder folder;
     std::shared_ptr<game::SaveLoad::BinaryObjectSerializer> serializer =
         std::make_shared<game::SaveLoad::BinaryObjectSerializer>();
     game::SaveLoad::SaveLoadService service{

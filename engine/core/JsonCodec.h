@@ -200,6 +200,30 @@ struct JsonCodec<std::vector<V>> {
     }
 };
 
+// std::vector<bool> packs its bits, so it cannot hand out a bool& per element.
+template <>
+struct JsonCodec<std::vector<bool>> {
+    static Json ToJson(const std::vector<bool>& list) {
+        Json j = Json::array();
+        for (bool item : list) j.push_back(item);
+        return j;
+    }
+    static void FromJson(const Json& j, std::vector<bool>& list, JsonReadContext& ctx) {
+        if (!j.is_array()) detail::ThrowKind("a list", j);
+        std::vector<bool> out(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            bool value = false;
+            try {
+                JsonCodec<bool>::FromJson(j[i], value, ctx);
+            } catch (const FieldError& e) {
+                detail::Rethrow(e, "[" + std::to_string(i) + "]");
+            }
+            out[i] = value;
+        }
+        list = std::move(out);
+    }
+};
+
 template <class K, class V>
 struct JsonCodec<std::map<K, V>> {
     static_assert(std::is_same_v<K, std::string> || NamedEnum<K>, "map keys are texts or named enums");

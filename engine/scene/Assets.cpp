@@ -16,6 +16,11 @@ std::unordered_map<std::type_index, AssetType>& LoaderTable() {
     return table;
 }
 
+std::vector<std::string>& LoaderConflicts() {
+    static std::vector<std::string> conflicts;
+    return conflicts;
+}
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -52,8 +57,14 @@ std::string NormalFile(const std::string& file) {
 // --- loader registry ---
 
 bool AssetLoaders::Add(AssetType type) {
+    std::string name = type.cppName;
     auto [it, added] = LoaderTable().emplace(type.type, std::move(type));
+    if (!added) LoaderConflicts().push_back(name + ": more than one asset loader is registered");
     return added;
+}
+
+const std::vector<std::string>& AssetLoaders::Conflicts() {
+    return LoaderConflicts();
 }
 
 const AssetType* AssetLoaders::Find(std::type_index type) {

@@ -90,6 +90,8 @@ public:
     static const AssetType* Find(std::type_index type);
     // The loader whose extension ends the file name (the longest one when several do); null if none.
     static const AssetType* ForFile(std::string_view file);
+    // A type given a second loader keeps its first; the validator reports each such conflict.
+    static const std::vector<std::string>& Conflicts();
 
 private:
     static bool Add(AssetType type);

@@ -26,11 +26,23 @@ std::string DeclaredType(const Json& file, ProblemList& problems) {
     return it->get<std::string>();
 }
 
+std::vector<std::string>& NameConflicts() {
+    static std::vector<std::string> conflicts;
+    return conflicts;
+}
+
 }  // namespace
 
 bool ConfigAssets::AddName(const std::string& name, std::type_index type) {
     auto [it, added] = Names().emplace(name, type);
-    return added || it->second == type;
+    if (added || it->second == type) return true;
+    NameConflicts().push_back(name + ": registered by " + Demangle(it->second.name()) + " and by " +
+                              Demangle(type.name()));
+    return false;
+}
+
+const std::vector<std::string>& ConfigAssets::Conflicts() {
+    return NameConflicts();
 }
 
 std::optional<std::type_index> ConfigAssets::Find(std::string_view name) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/FieldKinds.h"
@@ -48,6 +49,8 @@ public:
     }
 
     static std::optional<std::type_index> Find(std::string_view name);
+    // A name claimed by two types keeps the first; the validator reports each such conflict.
+    static const std::vector<std::string>& Conflicts();
     // The registered type a configuration file declares. Throws ContentError.
     static std::type_index TypeOfFile(const Assets& assets, const std::string& file);
 

@@ -6,17 +6,24 @@
 namespace engine {
 
 Content::Content(World& world, std::filesystem::path contentDir)
-    : _world(world), _assets(world, contentDir), _catalogue(contentDir) {
+    : _world(world),
+      _self(std::make_shared<Content*>(this)),
+      _assets(world, contentDir),
+      _catalogue(contentDir) {
     _world.SceneLoaded.Add(this, &Content::OnSceneLoaded);
 }
 
 Content::~Content() {
+    *_self = nullptr;
     _world.SceneLoaded.Remove(this, &Content::OnSceneLoaded);
 }
 
 void Content::LoadScene(const std::string& name) {
     (void)_catalogue.FileOf(name);
-    _world.RequestSceneLoad(name, [this, name](World&) { return BuildScene(name); });
+    _world.RequestSceneLoad(name, [self = _self, name](World&) {
+        if (!*self) throw InvalidOperationException("The content catalogue is gone");
+        return (*self)->BuildScene(name);
+    });
 }
 
 std::unique_ptr<Scene> Content::BuildScene(const std::string& name) {

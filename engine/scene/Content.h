@@ -8,8 +8,9 @@
 // installers' bindings) and only then hands it to the world, which tears the old scene down and
 // injects, creates and enables the new one: a broken file is logged with every problem and the
 // current scene keeps running. Loading the current scene again builds it anew from its file.
-// Root objects flagged "persistent" move to the persistent scene once their scene is live, and a
-// later load of a scene with a persistent object of the same name keeps the one that survived.
+// Root objects flagged "persistent" are injected and created with their scene, then move to the
+// persistent scene; a later load of a scene with a persistent object of the same name keeps the one
+// that survived. A Content belongs to one world and must be destroyed before it.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -59,6 +60,8 @@ private:
     };
 
     World& _world;
+    // A load still pending when this catalogue is destroyed fails instead of reaching freed memory.
+    std::shared_ptr<Content*> _self;
     Assets _assets;
     SceneCatalogue _catalogue;
     std::vector<PendingPersistence> _pendingPersistence;

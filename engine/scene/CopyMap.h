@@ -56,6 +56,11 @@ struct RefRemap<std::vector<V>> {
     }
 };
 
+template <>
+struct RefRemap<std::vector<bool>> {
+    static void Apply(std::vector<bool>&, const CopyMap&) {}
+};
+
 template <class K, class V>
 struct RefRemap<std::map<K, V>> {
     static void Apply(std::map<K, V>& values, const CopyMap& map) {

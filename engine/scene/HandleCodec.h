@@ -45,7 +45,8 @@ struct JsonCodec<Handle<T>> {
         if constexpr (std::is_same_v<T, Object>) {
             return target->Path();
         } else {
-            return detail::ComponentReferenceJson(*dynamic_cast<Component*>(target));
+            auto* component = dynamic_cast<Component*>(target);
+            return component ? detail::ComponentReferenceJson(*component) : Json(nullptr);
         }
     }
 

@@ -40,6 +40,10 @@ int ValidateContent(const std::string& contentDir, std::ostream& report) {
     std::vector<ContentProblem> problems;
     for (const std::string& conflict : ComponentRegistry::Conflicts())
         problems.push_back({"component types", {}, {}, {}, conflict});
+    for (const std::string& conflict : ConfigAssets::Conflicts())
+        problems.push_back({"configuration types", {}, {}, {}, conflict});
+    for (const std::string& conflict : AssetLoaders::Conflicts())
+        problems.push_back({"asset loaders", {}, {}, {}, conflict});
 
     World world;
     Content content(world, contentDir);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace game::Extensions {
 namespace {
@@ -26,20 +27,25 @@ std::string Layout(F value, int precision) {
     std::string digits = sci.substr(0, e);
     if (digits.size() > 1) digits.erase(1, 1);  // drop the point
 
-    std::string out = negative ? "-" : "";
+    std::string out;
+    if (negative) out.push_back('-');
+    const std::string_view d = digits;
     const int integerPlaces = exponent + 1;
-    if (integerPlaces > std::max(static_cast<int>(digits.size()), precision) || integerPlaces < -3) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        out += exponent < 0 ? "E-" : "E+";
-        std::string exp = std::to_string(std::abs(exponent));
-        if (exp.size() < 2) exp = "0" + exp;
-        return out + exp;
+    if (integerPlaces > std::max(static_cast<int>(d.size()), precision) || integerPlaces < -3) {
+        out.append(d.substr(0, 1));
+        if (d.size() > 1) out.append(".").append(d.substr(1));
+        out.append(exponent < 0 ? "E-" : "E+");
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) out.push_back('0');
+        return out.append(std::to_string(magnitude));
     }
-    if (exponent < 0) return out + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-    const size_t intDigits = static_cast<size_t>(exponent) + 1;
-    if (digits.size() <= intDigits) return out + digits + std::string(intDigits - digits.size(), '0');
-    return out + digits.substr(0, intDigits) + "." + digits.substr(intDigits);
+    if (integerPlaces <= 0) {
+        out.append("0.").append(static_cast<size_t>(-integerPlaces), '0');
+        return out.append(d);
+    }
+    const auto places = static_cast<size_t>(integerPlaces);
+    if (d.size() <= places) return out.append(d).append(places - d.size(), '0');
+    return out.append(d.substr(0, places)).append(".").append(d.substr(places));
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ using Contracts::KeyedText;
 // Resumes on the main thread once the worker has done the job.
 template <class T>
 engine::Task<T> AwaitJob(std::future<T> job) {
-    co_await engine::WaitUntil(
+    // Awaitables live in locals: g++ 12 may destroy the temporaries of a co_await expression twice.
+    auto done = engine::WaitUntil(
         [&job] { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_await done;
     if constexpr (std::is_void_v<T>)
         job.get();
     else
@@ -59,7 +61,8 @@ engine::Task<std::vector<KeyedText>> FileSystemDataStorage::ReadAsync(std::vecto
     std::vector<KeyedText> texts;
     std::set<std::string> seen;
     for (std::string& key : keys) {
-        std::string text = co_await ReadAsync(key);
+        engine::Task<std::string> read = ReadAsync(key);
+        std::string text = co_await read;
         if (!seen.insert(key).second)
             throw engine::ArgumentException("The key \"" + key + "\" was asked for more than once.");
         texts.emplace_back(std::move(key), std::move(text));

@@ -23,7 +23,7 @@ std::string Quoted(const RecordType& type) {
 }
 
 engine::Task<> LogWhenWritten(engine::Task<> write, std::string typeName) {
-    co_await std::move(write);
+    co_await write;
     Info("Saved data of type \"" + typeName + "\"");
 }
 
@@ -67,7 +67,9 @@ Contracts::KeyedText SaveLoadService::PrepareSave(const RecordType& type, const 
 engine::Task<std::shared_ptr<void>> SaveLoadService::LoadRecordAsync(const RecordType& type) {
     Info("Loading data of type " + Quoted(type) + "...");
     std::string key = _keysRepository->ProvideFor(type.Info);
-    std::string text = co_await _dataStorage->ReadAsync(key);
+    // Tasks are awaited from locals: g++ 12 may destroy the temporaries of a co_await expression twice.
+    engine::Task<std::string> read = _dataStorage->ReadAsync(key);
+    std::string text = co_await read;
     std::shared_ptr<void> record = type.FromJson(_serializer->DeserializeValue(text));
     Info("Loaded data of type " + Quoted(type));
     co_return record;
@@ -76,7 +78,8 @@ engine::Task<std::shared_ptr<void>> SaveLoadService::LoadRecordAsync(const Recor
 engine::Task<bool> SaveLoadService::ExistsRecordAsync(const RecordType& type) {
     Info("Checking data to exist " + Quoted(type) + "...");
     std::string key = _keysRepository->ProvideFor(type.Info);
-    bool exists = co_await _dataStorage->ExistsAsync(key);
+    engine::Task<bool> check = _dataStorage->ExistsAsync(key);
+    bool exists = co_await check;
     Info(std::string("Check success. Result: ") + (exists ? "True" : "False"));
     co_return exists;
 }

@@ -62,7 +62,8 @@ public:
 private:
     template <class TData>
     static engine::Task<std::shared_ptr<TData>> Typed(engine::Task<std::shared_ptr<void>> load) {
-        co_return std::static_pointer_cast<TData>(co_await std::move(load));
+        std::shared_ptr<void> record = co_await load;
+        co_return std::static_pointer_cast<TData>(std::move(record));
     }
 };
 

@@ -16,7 +16,7 @@ void LogFailure(const char* prefix, const std::exception& e) {
 }
 
 // The wrapped call is made at once (a save's content is taken at the call); only its end is awaited.
-template <class Call, class T = typename std::invoke_result_t<Call>>
+template <class Call, class T = std::invoke_result_t<Call>>
 T Started(Call&& call) {
     try {
         return call();
@@ -28,7 +28,7 @@ T Started(Call&& call) {
 template <class T>
 engine::Task<T> Guarded(engine::Task<T> operation, const char* prefix, T fallback) {
     try {
-        co_return co_await std::move(operation);
+        co_return co_await operation;
     } catch (const std::exception& e) {
         LogFailure(prefix, e);
     }
@@ -37,7 +37,7 @@ engine::Task<T> Guarded(engine::Task<T> operation, const char* prefix, T fallbac
 
 engine::Task<> Guarded(engine::Task<> operation, const char* prefix) {
     try {
-        co_await std::move(operation);
+        co_await operation;
     } catch (const std::exception& e) {
         LogFailure(prefix, e);
     }

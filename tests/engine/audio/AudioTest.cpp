@@ -26,7 +26,8 @@ void Put16(std::vector<uint8_t>& b, uint16_t v) {
     b.push_back(static_cast<uint8_t>(v >> 8));
 }
 void PutTag(std::vector<uint8_t>& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 // A 16-bit PCM WAV of silence; an odd-sized chunk before the format checks the padding rule.
@@ -38,7 +39,7 @@ std::vector<uint8_t> Wav(uint32_t rate, uint16_t channels, double seconds, uint3
     PutTag(b, "WAVE");
     PutTag(b, "LIST");
     Put32(b, 3);
-    b.insert(b.end(), {'a', 'b', 'c', 0});  // 3 bytes + 1 pad
+    PutTag(b, "abc");  // 3 bytes + 1 pad (the terminating zero)
     PutTag(b, "fmt ");
     Put32(b, 16);
     Put16(b, 1);

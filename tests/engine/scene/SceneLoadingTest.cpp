@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestKit.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Content.h"
 
 namespace scenetest {
@@ -146,6 +147,17 @@ TEST_F(SceneLoading, PersistentObjectsSurviveAndAReloadKeepsTheSurvivor) {
     auto* probe = world.ActiveScene().Find("Probe")->GetComponent<Everything>();
     EXPECT_EQ(probe->item->stepId, 77);
     EXPECT_EQ(probe->target.Get(), services.Find("Audio"));
+}
+
+TEST_F(SceneLoading, ALoadOutlivedByItsCatalogueFailsWithoutHarm) {
+    content.Write("scenes/Level1.scene.json", OneRecorder("Cook", "cook"));
+    Loader().LoadScene("Level1");
+    loader.reset();
+    engine::LogCapture log;
+    world.RunFrames(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Failed to load scene 'Level1': The content catalogue is gone"));
+    EXPECT_EQ(world.ActiveScene().Name(), "Empty");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "FileBytes.h"
 #include "SampleRecords.h"
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "game/SaveLoad/BinaryObjectSerializer.h"
 #include "game/SaveLoad/SaveFiles.h"

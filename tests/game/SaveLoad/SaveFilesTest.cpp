@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TempFolder.h"
+#include "FileBytes.h"
 #include "game/SaveLoad/SaveFiles.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "TempFolder.h"
+#include "FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Tasks.h"

@@ -1,0 +1,23 @@
+#include "game/Levels/LevelsData.h"
+
+#include "engine/core/Errors.h"
+
+namespace game::Levels {
+
+const std::string& LevelsData::GetLevelName(int levelIndex) const {
+    if (levelIndex < 0 || levelIndex >= TotalLevels()) throw engine::IndexOutOfRangeException();
+    return _levelsInOrder[static_cast<size_t>(levelIndex)];
+}
+
+int LevelsData::GetNextLevelIndex(int previousLevelIndex) const {
+    int next = previousLevelIndex + 1;
+    return next < TotalLevels() ? next : 0;
+}
+
+int LevelsData::GetLevelIndex(const std::string& sceneName) const {
+    for (size_t i = 0; i < _levelsInOrder.size(); ++i)
+        if (_levelsInOrder[i] == sceneName) return static_cast<int>(i);
+    throw engine::InvalidOperationException("Sequence contains no matching element");
+}
+
+}  // namespace game::Levels

@@ -1,0 +1,41 @@
+#pragma once
+// The level clock. Time is unlimited in this game: the clock starts at the first drag but never
+// counts down, and pausing it changes nothing that can be seen.
+#include <set>
+#include <vector>
+
+#include "engine/objects/Component.h"
+#include "game/NewScripts/StepInterfaces.h"
+#include "game/Utilities/Reactives/ReactiveProperty.h"
+
+namespace game::TimeLimit {
+
+class LevelTimeLimit : public engine::Component {
+public:
+    void Construct(engine::Container& container) override;
+    void Init(float time, const std::vector<NewScripts::IDraggable*>& draggableItems);
+    void Pause(const void* requestHost) { _pauseRequestsHosts.insert(requestHost); }
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    const Utilities::Reactives::IReadOnlyReactiveProperty<float>& TimeLeft() const { return _timeLeft; }
+    bool IsInitialized() const { return _isInitialized; }
+    size_t PauseHostCount() const { return _pauseRequestsHosts.size(); }
+
+private:
+    bool CanTick() const { return false; }  // unlimited: the clock never counts down
+    void OnDragStarted(NewScripts::IDraggable&);
+    void Unsubscribe();
+
+    struct Subscription {
+        engine::Handle<engine::Component> owner;  // the draggable's component, to know it is alive
+        NewScripts::IDraggable* draggable;
+        engine::SubscriptionId id;
+    };
+    std::vector<Subscription> _subscriptions;
+    Utilities::Reactives::ReactiveProperty<float> _timeLeft;
+    bool _isInitialized = false;
+    std::set<const void*> _pauseRequestsHosts;
+};
+
+}  // namespace game::TimeLimit

@@ -1,0 +1,41 @@
+#include "game/UI/CongratulationPanel.h"
+
+#include "engine/objects/Object.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/tweens/Tweens.h"
+
+namespace game::UI {
+
+engine::Task<PanelResult> CongratulationPanel::Show() {
+    SetGameInputBlocked(true);
+    if (_root) _root->SetActive(true);
+    if (_rewardAdButton)
+        engine::ScaleTo(_rewardAdButton->Owner(), 1.1f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+    _result = PanelResult::None;
+    RemoveListeners();
+    if (_rewardButton) _rewardListener = _rewardButton->AddClickListener([this] { OnRewardButtonClicked(); });
+    if (_rewardAdButton)
+        _rewardAdListener = _rewardAdButton->AddClickListener([this] { OnRewardAdButtonClicked(); });
+    auto answered = engine::WaitUntil([this] { return _result != PanelResult::None; });
+    co_await answered;
+    co_return _result;
+}
+
+void CongratulationPanel::OnRewardButtonClicked() {
+    RemoveListeners();
+    _result = PanelResult::GetFreeReward;
+}
+
+void CongratulationPanel::OnRewardAdButtonClicked() {
+    RemoveListeners();
+    _result = PanelResult::GetAdReward;
+}
+
+void CongratulationPanel::RemoveListeners() {
+    if (_rewardButton && _rewardListener) _rewardButton->RemoveClickListener(_rewardListener);
+    if (_rewardAdButton && _rewardAdListener) _rewardAdButton->RemoveClickListener(_rewardAdListener);
+    _rewardListener = {};
+    _rewardAdListener = {};
+}
+
+}  // namespace game::UI

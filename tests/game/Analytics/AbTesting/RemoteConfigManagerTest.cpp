@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/sdk/fakes/FakeGameAnalytics.h"
+#include "game/Analytics/AbTesting/RemoteConfigManager.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using game::Analytics::AbTesting::InterstitialType;
+using game::Analytics::AbTesting::ParseInt;
+using game::Analytics::AbTesting::ProgressBarType;
+using game::Analytics::AbTesting::RemoteConfigManager;
+
+struct RemoteConfig : ::testing::Test {
+    std::shared_ptr<engine::sdk::FakeGameAnalytics> analytics =
+        std::make_shared<engine::sdk::FakeGameAnalytics>();
+    RemoteConfigManager manager{analytics};
+    LogCapture log;
+
+    void Read(std::string json) {
+        analytics->remoteConfigs = std::move(json);
+        EXPECT_TRUE(manager.Initialize().IsSucceeded()) << "complete on return";
+    }
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> out;
+        for (const auto& line : log.Lines())
+            if (line.level == LogLevel::Warning) out.push_back(line.Full());
+        return out;
+    }
+};
+
+TEST_F(RemoteConfig, DefaultsBeforeInitialize) {
+    EXPECT_EQ(manager.InterstitialType(), InterstitialType::LevelStart);
+    EXPECT_EQ(manager.ProgressBarType(), ProgressBarType::None);
+    EXPECT_FALSE(manager.FirstRateUsShowLevelIndex());
+    EXPECT_FALSE(manager.RateUsShowFrequency());
+}
+
+TEST_F(RemoteConfig, ReadyIsTheServiceFlag) {
+    EXPECT_FALSE(manager.IsRemoteConfigsReady());
+    analytics->remoteConfigsReady = true;
+    EXPECT_TRUE(manager.IsRemoteConfigsReady());
+}
+
+struct EnumCase {
+    std::string json;
+    InterstitialType interstitial;
+    ProgressBarType progressBar;
+};
+
+class RemoteConfigEnums : public RemoteConfig, public ::testing::WithParamInterface<EnumCase> {};
+
+TEST_P(RemoteConfigEnums, NamesInAnyCaseWithSurroundingSpaceAndNumbersOfValuesAreAccepted) {
+    Read(GetParam().json);
+    EXPECT_EQ(manager.InterstitialType(), GetParam().interstitial);
+    EXPECT_EQ(manager.ProgressBarType(), GetParam().progressBar);
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_FALSE(manager.FirstRateUsShowLevelIndex());
+    EXPECT_FALSE(manager.RateUsShowFrequency());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoteConfigEnums,
+    ::testing::Values(
+        EnumCase{R"({"InterstitialType": "beforefinaldish", "ProgressBarType": "MarkPerTier"})",
+                 InterstitialType::BeforeFinalDish, ProgressBarType::MarkPerTier},
+        EnumCase{R"({"InterstitialType": " \tBeforeFinalDish\n ", "ProgressBarType": "  SINGLESTAR "})",
+                 InterstitialType::BeforeFinalDish, ProgressBarType::SingleStar},
+        EnumCase{R"({"InterstitialType": "1", "ProgressBarType": " 3 "})", InterstitialType::BeforeFinalDish,
+                 ProgressBarType::MarkPerTier},
+        EnumCase{R"({"InterstitialType": 1, "ProgressBarType": 1})", InterstitialType::BeforeFinalDish,
+                 ProgressBarType::StarPerTier},
+        EnumCase{R"({"InterstitialType": "LevelStart", "ProgressBarType": "None", "Unknown": "x"})",
+                 InterstitialType::LevelStart, ProgressBarType::None}));
+
+TEST_F(RemoteConfig, InvalidValueLogsTheExactWarningAndGivesTheZeroValue) {
+    Read(R"({"InterstitialType": "BeforeFinalDish", "ProgressBarType": "Stars"})");
+    EXPECT_EQ(manager.InterstitialType(), InterstitialType::BeforeFinalDish);
+    EXPECT_EQ(manager.ProgressBarType(), ProgressBarType::None);
+    EXPECT_EQ(Warnings(),
+              (std::vector<std::string>{"Interstitials type 'Stars' is invalid. Using default..."}));
+}
+
+TEST_F(RemoteConfig, WarningQuotesTheValueAsDelivered) {
+    Read(R"({"InterstitialType": " Soon ", "ProgressBarType": "7"})");
+    EXPECT_EQ(manager.InterstitialType(), InterstitialType::LevelStart);
+    EXPECT_EQ(manager.ProgressBarType(), ProgressBarType::None) << "7 is no value of the enumeration";
+    EXPECT_EQ(Warnings(),
+              (std::vector<std::string>{"Interstitials type ' Soon ' is invalid. Using default...",
+                                        "Interstitials type '7' is invalid. Using default..."}));
+}
+
+TEST_F(RemoteConfig, EmptyObjectWarnsTwiceWithNothingBetweenTheQuotes) {
+    Read("{}");
+    EXPECT_EQ(manager.InterstitialType(), InterstitialType::LevelStart);
+    EXPECT_EQ(manager.ProgressBarType(), ProgressBarType::None);
+    const std::string empty = "Interstitials type '' is invalid. Using default...";
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{empty, empty}));
+}
+
+TEST_F(RemoteConfig, NullMembersCountAsMissing) {
+    Read(R"({"InterstitialType": null, "ProgressBarType": "StarPerTier", "FirstRateUsLevel": null})");
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{"Interstitials type '' is invalid. Using default..."}));
+    EXPECT_FALSE(manager.FirstRateUsShowLevelIndex());
+}
+
+TEST_F(RemoteConfig, RateUsNumbersAreReadAndInvalidOnesStayEmptySilently) {
+    Read(R"({"InterstitialType": "LevelStart", "ProgressBarType": "None", "FirstRateUsLevel": "5",
+             "RateUsFrequency": "five"})");
+    EXPECT_EQ(manager.FirstRateUsShowLevelIndex(), 5);
+    EXPECT_FALSE(manager.RateUsShowFrequency());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(RemoteConfigParseInt, DecimalIntegersOnly) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> expected;
+    };
+    for (const Case& c :
+         {Case{"5", 5}, Case{" -3 ", -3}, Case{"+7", 7}, Case{"\t42\n", 42}, Case{"2147483647", 2147483647},
+          Case{"-2147483648", INT32_MIN}, Case{"2147483648", {}}, Case{"five", {}}, Case{"5.0", {}},
+          Case{"", {}}, Case{"  ", {}}, Case{"+", {}}, Case{"+-5", {}}, Case{"0x10", {}}, Case{"1 2", {}}}) {
+        EXPECT_EQ(ParseInt(c.text), c.expected) << "'" << c.text << "'";
+    }
+}
+
+class RemoteConfigUnusable : public RemoteConfig, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RemoteConfigUnusable, IsLoggedAsAnErrorAndChangesNothing) {
+    Read(GetParam());
+    EXPECT_EQ(manager.InterstitialType(), InterstitialType::LevelStart);
+    EXPECT_EQ(manager.ProgressBarType(), ProgressBarType::None);
+    EXPECT_FALSE(manager.FirstRateUsShowLevelIndex());
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Remote configuration is not a JSON object, keeping the defaults"));
+    EXPECT_TRUE(Warnings().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RemoteConfigUnusable,
+                         ::testing::Values(R"({"InterstitialType": )", "", "not json", R"(["LevelStart"])",
+                                           R"("BeforeFinalDish")", "{} {}"));
+
+TEST_F(RemoteConfig, FailingServiceIsLoggedAndChangesNothing) {
+    struct Failing : engine::sdk::FakeGameAnalytics {
+        std::string GetRemoteConfigsContentAsString() const override { throw std::runtime_error("offline"); }
+    };
+    RemoteConfigManager failing(std::make_shared<Failing>());
+    EXPECT_TRUE(failing.Initialize().IsSucceeded());
+    EXPECT_EQ(failing.InterstitialType(), InterstitialType::LevelStart);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "offline"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RemoteConfigContent, TheShippedDefaultsReadWithoutAWarning) {
+    std::ifstream in(std::string(COOKING_DEFAULT_CONTENT_DIR) + "/config/remote-config.json",
+                     std::ios::binary);
+    ASSERT_TRUE(in);
+    auto analytics = std::make_shared<engine::sdk::FakeGameAnalytics>();
+    analytics->remoteConfigs.assign(std::istreambuf_iterator<char>(in), {});
+    RemoteConfigManager manager(analytics);
+    LogCapture log;
+    EXPECT_TRUE(manager.Initialize().IsSucceeded());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(manager.ProgressBarType(), ProgressBarType::StarPerTier);
+    EXPECT_TRUE(manager.FirstRateUsShowLevelIndex().has_value());
+}
+
+}  // namespace
