@@ -126,20 +126,42 @@ public:
 
 class OtherTestPanel : public TestPanel {};
 
-struct LevelFixture {
-    engine::World world;
+// The project-wide services a level scene injects, as doubles, and the analytics component.
+struct ProjectDoubles {
     std::shared_ptr<FakeSaveLoadService> saves = std::make_shared<FakeSaveLoadService>();
     std::shared_ptr<FakeAudioService> audio = std::make_shared<FakeAudioService>();
     std::shared_ptr<FakeSceneLoader> loader = std::make_shared<FakeSceneLoader>();
     std::shared_ptr<game::SaveLoad::Data::SaveDataHolder> holder =
         std::make_shared<game::SaveLoad::Data::SaveDataHolder>();
-    std::shared_ptr<game::Levels::LevelsData> levels = std::make_shared<game::Levels::LevelsData>();
-    std::shared_ptr<game::Levels::LevelConfig> config = std::make_shared<game::Levels::LevelConfig>();
     std::shared_ptr<engine::Pointer> pointer = std::make_shared<engine::Pointer>();
     std::shared_ptr<engine::sdk::FakeGameAnalytics> gameAnalytics =
         std::make_shared<engine::sdk::FakeGameAnalytics>();
     std::shared_ptr<engine::sdk::FakeAppAnalytics> appAnalytics =
         std::make_shared<engine::sdk::FakeAppAnalytics>();
+
+    void Install(engine::World& world) {
+        engine::TaskScheduler::Of(world);
+        engine::TweenRunner::Of(world);
+        auto& c = world.ProjectContainer();
+        c.BindInstance<game::SaveLoad::Contracts::ISaveLoadService>(saves);
+        c.BindInstance<game::Audio::IAudioService>(audio);
+        c.BindInstance<game::SceneLoading::ISceneLoader>(loader);
+        c.BindInstance(holder);
+        c.BindInstance(pointer);
+        c.BindExisting(world);
+        c.BindSingle<game::Ads::InterstitialController>();
+        c.BindInstance<engine::sdk::IGameAnalytics>(gameAnalytics);
+        c.BindInstance<engine::sdk::IAppAnalytics>(appAnalytics);
+        c.BindInstance(std::make_shared<engine::sdk::HostInfo>(engine::sdk::HostInfo{false}));
+        auto& analytics = world.PersistentScene().CreateObject("Analytics");
+        analytics.AddComponent<game::Analytics::AnalyticsManager>();
+    }
+};
+
+struct LevelFixture : ProjectDoubles {
+    engine::World world;
+    std::shared_ptr<game::Levels::LevelsData> levels = std::make_shared<game::Levels::LevelsData>();
+    std::shared_ptr<game::Levels::LevelConfig> config = std::make_shared<game::Levels::LevelConfig>();
 
     std::unique_ptr<engine::Scene> scene;
     engine::Object* root = nullptr;
@@ -151,24 +173,10 @@ struct LevelFixture {
     std::vector<game::NewScripts::Tier*> tiers;
 
     LevelFixture() {
-        engine::TaskScheduler::Of(world);
-        engine::TweenRunner::Of(world);
+        Install(world);
         levels->_levelsInOrder = {"LevelA", "LevelB", "LevelC"};
         config->AnalyticLevelName = "Test";
-        auto& c = world.ProjectContainer();
-        c.BindInstance<game::SaveLoad::Contracts::ISaveLoadService>(saves);
-        c.BindInstance<game::Audio::IAudioService>(audio);
-        c.BindInstance<game::SceneLoading::ISceneLoader>(loader);
-        c.BindInstance(holder);
-        c.BindInstance(levels);
-        c.BindInstance(pointer);
-        c.BindExisting(world);
-        c.BindSingle<game::Ads::InterstitialController>();
-        c.BindInstance<engine::sdk::IGameAnalytics>(gameAnalytics);
-        c.BindInstance<engine::sdk::IAppAnalytics>(appAnalytics);
-        c.BindInstance(std::make_shared<engine::sdk::HostInfo>(engine::sdk::HostInfo{false}));
-        auto& analytics = world.PersistentScene().CreateObject("Analytics");
-        analytics.AddComponent<game::Analytics::AnalyticsManager>();
+        world.ProjectContainer().BindInstance(levels);
 
         scene = world.NewScene("Level");
         root = &scene->CreateObject("Level");

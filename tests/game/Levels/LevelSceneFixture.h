@@ -13,42 +13,20 @@
 
 namespace leveltest {
 
-struct LevelSceneFixture {
+struct LevelSceneFixture : ProjectDoubles {
     engine::World world;
-    std::shared_ptr<FakeSaveLoadService> saves = std::make_shared<FakeSaveLoadService>();
-    std::shared_ptr<FakeAudioService> audio = std::make_shared<FakeAudioService>();
-    std::shared_ptr<FakeSceneLoader> loader = std::make_shared<FakeSceneLoader>();
-    std::shared_ptr<game::SaveLoad::Data::SaveDataHolder> holder =
-        std::make_shared<game::SaveLoad::Data::SaveDataHolder>();
-    std::shared_ptr<engine::Pointer> pointer = std::make_shared<engine::Pointer>();
     std::shared_ptr<engine::Camera> camera = std::make_shared<engine::Camera>();
-    std::shared_ptr<engine::sdk::FakeGameAnalytics> gameAnalytics =
-        std::make_shared<engine::sdk::FakeGameAnalytics>();
-    std::shared_ptr<engine::sdk::FakeAppAnalytics> appAnalytics =
-        std::make_shared<engine::sdk::FakeAppAnalytics>();
     std::shared_ptr<engine::PointerInput> input;
     // Declared last: it must go before the world.
     std::unique_ptr<engine::Content> content;
 
     LevelSceneFixture() {
-        engine::TaskScheduler::Of(world);
-        engine::TweenRunner::Of(world);
-        auto& c = world.ProjectContainer();
-        c.BindInstance<game::SaveLoad::Contracts::ISaveLoadService>(saves);
-        c.BindInstance<game::Audio::IAudioService>(audio);
-        c.BindInstance<game::SceneLoading::ISceneLoader>(loader);
-        c.BindInstance(holder);
-        c.BindInstance(pointer);
-        c.BindInstance(camera);
-        c.BindExisting(world);
-        c.BindSingle<game::Ads::InterstitialController>();
-        c.BindInstance<engine::sdk::IGameAnalytics>(gameAnalytics);
-        c.BindInstance<engine::sdk::IAppAnalytics>(appAnalytics);
-        c.BindInstance(std::make_shared<engine::sdk::HostInfo>(engine::sdk::HostInfo{false}));
-        world.PersistentScene().CreateObject("Analytics").AddComponent<game::Analytics::AnalyticsManager>();
+        Install(world);
+        world.ProjectContainer().BindInstance(camera);
         input = engine::InstallPointerInput(world);
         content = std::make_unique<engine::Content>(world, COOKING_DEFAULT_CONTENT_DIR);
-        c.BindInstance(content->GetAssets().Load<game::Levels::LevelsData>("config/levels.asset.json"));
+        world.ProjectContainer().BindInstance(
+            content->GetAssets().Load<game::Levels::LevelsData>("config/levels.asset.json"));
     }
     ~LevelSceneFixture() { content.reset(); }
 
