@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Pointer.h"
 #include "engine/objects/World.h"
 #include "engine/sdk/HostInfo.h"
@@ -76,6 +77,7 @@ struct FakeSaveLoadService : game::SaveLoad::Contracts::ISaveLoadService {
 // Trackable like the real service, so components can hold it by handle.
 struct FakeAudioService : game::Audio::IAudioService, engine::Trackable {
     std::vector<std::string> calls;
+    std::vector<std::string> clipsPlayed;  // one-shot clips by name, in play order
     int nextId = 0;
     void PlayMusic() override { calls.push_back("PlayMusic"); }
     void PauseMusic() override { calls.push_back("PauseMusic"); }
@@ -91,6 +93,7 @@ struct FakeAudioService : game::Audio::IAudioService, engine::Trackable {
     }
     void TryPlayEffect(const game::Audio::Clip& clip) override {
         calls.push_back(clip ? "Play" : "PlayNothing");
+        if (clip) clipsPlayed.push_back(clip->Name());
     }
     void TryPlayEffect(game::Audio::AudioEffectId id, bool) override {
         calls.push_back("Play:" + engine::EnumToString(id));
@@ -141,25 +144,56 @@ public:
 
 class OtherTestPanel : public TestPanel {};
 
-struct LevelFixture {
-    engine::World world;
+// The project-wide services a level scene injects, as doubles, and the analytics component.
+struct ProjectDoubles {
     std::shared_ptr<FakeSaveLoadService> saves = std::make_shared<FakeSaveLoadService>();
     std::shared_ptr<FakeAudioService> audio = std::make_shared<FakeAudioService>();
     std::shared_ptr<FakeSceneLoader> loader = std::make_shared<FakeSceneLoader>();
     std::shared_ptr<game::SaveLoad::Data::SaveDataHolder> holder =
         std::make_shared<game::SaveLoad::Data::SaveDataHolder>();
-    std::shared_ptr<game::Levels::LevelsData> levels = std::make_shared<game::Levels::LevelsData>();
-    std::shared_ptr<game::Levels::LevelConfig> config = std::make_shared<game::Levels::LevelConfig>();
     std::shared_ptr<engine::Pointer> pointer = std::make_shared<engine::Pointer>();
     std::shared_ptr<engine::sdk::FakeGameAnalytics> gameAnalytics =
         std::make_shared<engine::sdk::FakeGameAnalytics>();
     std::shared_ptr<engine::sdk::FakeAppAnalytics> appAnalytics =
         std::make_shared<engine::sdk::FakeAppAnalytics>();
-
-    std::shared_ptr<engine::sdk::FakeAdMediation> adSdk = std::make_shared<engine::sdk::FakeAdMediation>();
-    std::shared_ptr<game::Ads::AdService> ads;
     std::shared_ptr<game::WalletService::Wallet> wallet =
         std::make_shared<game::WalletService::Wallet>(holder, saves);
+    // The real ad service over a scripted SDK, started and with a rewarded ad loaded.
+    std::shared_ptr<engine::sdk::FakeAdMediation> adSdk = std::make_shared<engine::sdk::FakeAdMediation>();
+    std::shared_ptr<game::Ads::AdService> ads;
+
+    // The flying coins are bound by each fixture: from a template built in code, or from the content's.
+    void Install(engine::World& world) {
+        engine::TaskScheduler::Of(world);
+        engine::TweenRunner::Of(world);
+        auto& c = world.ProjectContainer();
+        c.BindInstance<game::SaveLoad::Contracts::ISaveLoadService>(saves);
+        c.BindInstance<game::Audio::IAudioService>(audio);
+        c.BindInstance<game::SceneLoading::ISceneLoader>(loader);
+        c.BindInstance(holder);
+        c.BindInstance(pointer);
+        c.BindExisting(world);
+        c.BindSingle<game::Ads::InterstitialController>();
+        c.BindInstance<engine::sdk::IGameAnalytics>(gameAnalytics);
+        c.BindInstance<engine::sdk::IAppAnalytics>(appAnalytics);
+        c.BindInstance(std::make_shared<engine::sdk::HostInfo>(engine::sdk::HostInfo{false}));
+        c.BindInstance<game::WalletService::IWallet>(wallet);
+        wallet->Init();
+        ads = std::make_shared<game::Ads::AdService>(game::Ads::AdConfig{}, adSdk, false,
+                                                     engine::TaskOwner::Project(world));
+        c.BindInstance<game::Ads::IAdService>(ads);
+        engine::StartTask(engine::TaskOwner::Project(world), ads->Initialize(), "AdService");
+        adSdk->CompleteInitialization();
+        adSdk->CompleteRewardedLoad();
+        auto& analytics = world.PersistentScene().CreateObject("Analytics");
+        analytics.AddComponent<game::Analytics::AnalyticsManager>();
+    }
+};
+
+struct LevelFixture : ProjectDoubles {
+    engine::World world;
+    std::shared_ptr<game::Levels::LevelsData> levels = std::make_shared<game::Levels::LevelsData>();
+    std::shared_ptr<game::Levels::LevelConfig> config = std::make_shared<game::Levels::LevelConfig>();
     std::unique_ptr<engine::Scene> templates = world.NewScene("Templates");
 
     std::unique_ptr<engine::Scene> scene;
@@ -177,33 +211,11 @@ struct LevelFixture {
     std::vector<game::NewScripts::Tier*> tiers;
 
     LevelFixture() {
-        engine::TaskScheduler::Of(world);
-        engine::TweenRunner::Of(world);
+        Install(world);
         levels->_levelsInOrder = {"LevelA", "LevelB", "LevelC"};
         config->AnalyticLevelName = "Test";
-        auto& c = world.ProjectContainer();
-        c.BindInstance<game::SaveLoad::Contracts::ISaveLoadService>(saves);
-        c.BindInstance<game::Audio::IAudioService>(audio);
-        c.BindInstance<game::SceneLoading::ISceneLoader>(loader);
-        c.BindInstance(holder);
-        c.BindInstance(levels);
-        c.BindInstance(pointer);
-        c.BindExisting(world);
-        c.BindSingle<game::Ads::InterstitialController>();
-        c.BindInstance<engine::sdk::IGameAnalytics>(gameAnalytics);
-        c.BindInstance<engine::sdk::IAppAnalytics>(appAnalytics);
-        c.BindInstance(std::make_shared<engine::sdk::HostInfo>(engine::sdk::HostInfo{false}));
-        c.BindInstance<game::WalletService::IWallet>(wallet);
-        wallet->Init();
-        ads = std::make_shared<game::Ads::AdService>(game::Ads::AdConfig{}, adSdk, false,
-                                                     engine::TaskOwner::Project(world));
-        c.BindInstance<game::Ads::IAdService>(ads);
-        engine::StartTask(engine::TaskOwner::Project(world), ads->Initialize(), "AdService");
-        adSdk->CompleteInitialization();
-        adSdk->CompleteRewardedLoad();
+        world.ProjectContainer().BindInstance(levels);
         testing_support::BindFlyingCoins(world, *templates);
-        auto& analytics = world.PersistentScene().CreateObject("Analytics");
-        analytics.AddComponent<game::Analytics::AnalyticsManager>();
 
         scene = world.NewScene("Level");
         root = &scene->CreateObject("Level");
@@ -221,6 +233,7 @@ struct LevelFixture {
         auto& smokeObject = root->CreateChild("Smoke");
         smokeObject.SetActive(false);
         smoke = &smokeObject.AddComponent<game::SmokeAnimController>();
+        smoke->_animation = engine::HandleOf(&smokeObject);
         final->smokeAnimController = engine::HandleOf(*smoke);
     }
 
