@@ -284,5 +284,29 @@ TEST(LevelFinal, AMenuWithoutTheCongratulationPanelIsAnAuthoringError) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CongratulationPanel"));
 }
 
+// A stage change right before the end leaves a switch-off pending; the end's own smoke must win, so
+// the dish is never laid out in plain sight.
+TEST(LevelFinal, TheEndsSmokeOutlivesASwitchOffLeftPendingByAStageChange) {
+    FinalLevel f;
+    f.Start();
+    f.controller->ChangeTier(0, *f.smoke);  // smoke now, off at 1 s, its object switched off at 2 s
+    f.world.RunUntil([&] { return f.Now() >= 1.5; }, 600);
+    const double end = f.Now();
+    f.last.Finish();
+    bool smokeAtTheTableChange = false;
+    bool smokeThroughout = true;
+    f.world.RunUntil(
+        [&] {
+            const double t = f.Now() - end;
+            if (t <= 1.0) smokeThroughout = smokeThroughout && f.smoke->Owner().ActiveSelf();
+            if (f.dish.ActiveSelf() && !smokeAtTheTableChange)
+                smokeAtTheTableChange = f.smoke->Owner().ActiveSelf();
+            return f.dish.ActiveSelf();
+        },
+        600);
+    EXPECT_TRUE(smokeThroughout);
+    EXPECT_TRUE(smokeAtTheTableChange);
+}
+
 }  // namespace
 }  // namespace final_test

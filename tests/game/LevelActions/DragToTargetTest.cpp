@@ -366,6 +366,7 @@ TEST(DragToTarget, LastStepEndsTheLevel) {
     f.DropAt(b, {0, 2, 0});
     f.world.RunFrames(1);
     EXPECT_TRUE(f.controller->LevelEnded());
+    f.TakeTheFreeReward();
     EXPECT_EQ(f.loader->loads, Strings{"LevelB"});
 }
 

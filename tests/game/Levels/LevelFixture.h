@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/input/Pointer.h"
 #include "engine/objects/World.h"
 #include "engine/sdk/HostInfo.h"
@@ -164,6 +165,7 @@ struct ProjectDoubles {
 
     // The flying coins are bound by each fixture: from a template built in code, or from the content's.
     void Install(engine::World& world) {
+        engine::InstallTestDevice(world);
         engine::TaskScheduler::Of(world);
         engine::TweenRunner::Of(world);
         auto& c = world.ProjectContainer();

@@ -1,7 +1,8 @@
 #pragma once
 // A real level scene from the content folder, loaded through engine::Content into a headless world
 // with a camera, the pointer systems and doubles of the project's services (save, sound, scene
-// loading, analytics, and the real wallet, ads and flying coins), so an input script can play it from its first step to its end.
+// loading, analytics, and the real wallet, ads and flying coins), so an input script can play it from its
+// first step to its end.
 #include <memory>
 #include <string>
 
@@ -33,7 +34,8 @@ struct LevelSceneFixture : ProjectDoubles {
         engine::BindFromTemplate<game::WalletService::FlyingResourcesManager>(
             world.ProjectContainer(), world,
             engine::TemplateRef<game::WalletService::FlyingResourcesManager>(
-                engine::TemplateSource::FromAsset(coins, content->GetAssets().Load<engine::Template>(coins))));
+                engine::TemplateSource::FromAsset(coins,
+                                                  content->GetAssets().Load<engine::Template>(coins))));
     }
     ~LevelSceneFixture() { content.reset(); }
 

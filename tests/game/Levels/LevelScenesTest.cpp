@@ -53,12 +53,17 @@ TEST_P(LevelScene, SolutionPlaysTheLevelToItsEnd) {
     EXPECT_EQ(controller->ActiveTierNumber(), c.tiers);
     EXPECT_TRUE(f.AppEventLogged(std::string("Level_") + c.analyticsName + "_End"));
     EXPECT_EQ(f.loader->loads, std::vector<std::string>{c.nextScene});
-    // Every step succeeded once (the success sound), every change of stage came with its smoke, and
+    // Every step succeeded once (the success sound), every change of stage and the end came with smoke, and
     // the wrong drops went home with the drop sound alone.
     EXPECT_EQ(Count(f.audio->clipsPlayed, "chime"), static_cast<size_t>(c.steps));
     EXPECT_EQ(Count(f.audio->clipsPlayed, "thud"), static_cast<size_t>(c.steps + c.wrongDrops));
     EXPECT_EQ(Count(f.audio->clipsPlayed, "pop"), static_cast<size_t>(c.steps + c.wrongDrops));
-    EXPECT_EQ(f.audio->Count("Play:SmokeAnimation"), static_cast<size_t>(c.tiers - 1));
+    EXPECT_EQ(f.audio->Count("Play:SmokeAnimation"), static_cast<size_t>(c.tiers))
+        << "each stage change and the end";
+    // The script took the plain reward: its coins landed, no ad ran and the banner went away.
+    EXPECT_EQ(f.wallet->Get(game::WalletService::ResourceType::Coin), 20);
+    EXPECT_TRUE(f.adSdk->rewardedShows.empty());
+    EXPECT_EQ(f.adSdk->bannerHideCalls, 1);
     for (const auto& line : log.Lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.Full();
 }
