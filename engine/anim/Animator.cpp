@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/objects/Object.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 
@@ -131,3 +132,5 @@ void Animator::Advance(float deltaTime) {
 }
 
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::Animator, "Animator")

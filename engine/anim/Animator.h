@@ -16,12 +16,13 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Fields.h"
 #include "engine/objects/Component.h"
+#include "engine/scene/AssetRef.h"
 
 namespace engine {
 
 class Animator : public Component {
 public:
-    std::shared_ptr<AnimatorController> controller;
+    AssetRef<AnimatorController> controller;  // "animations/Smoke.animator.json"
     float speed = 1.0f;
 
     static constexpr auto Fields() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/objects/Object.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 
@@ -58,3 +59,5 @@ void AudioSource::OnDestroy() {
 }
 
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::AudioSource, "AudioSource")

@@ -12,12 +12,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Fields.h"
 #include "engine/objects/Component.h"
+#include "engine/scene/AssetRef.h"
 
 namespace engine {
 
 class AudioSource : public Component {
 public:
-    std::shared_ptr<AudioClip> clip;
+    AssetRef<AudioClip> clip;  // "sounds/pop.wav"
     bool loop = false;
     float volume = 1.0f;
     bool music = false;

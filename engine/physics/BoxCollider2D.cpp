@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
 
 bool BoxCollider2D::ShapeContains(glm::vec2 p) const {
@@ -16,3 +18,5 @@ Bounds2D BoxCollider2D::ShapeBounds(const glm::mat4& shapeToWorld) const {
 }
 
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::BoxCollider2D, "BoxCollider2D")

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
 
 bool CircleCollider2D::ShapeContains(glm::vec2 p) const {
@@ -17,3 +19,5 @@ Bounds2D CircleCollider2D::ShapeBounds(const glm::mat4& m) const {
 }
 
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::CircleCollider2D, "CircleCollider2D")

@@ -1,5 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
 
 bool PolygonCollider2D::ShapeContains(glm::vec2 p) const {
@@ -20,3 +22,5 @@ Bounds2D PolygonCollider2D::ShapeBounds(const glm::mat4& shapeToWorld) const {
 }
 
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::PolygonCollider2D, "PolygonCollider2D")

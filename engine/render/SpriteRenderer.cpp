@@ -7,6 +7,7 @@
 
 #include "engine/objects/Object.h"
 #include "engine/render/SpriteGeometry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 
@@ -32,8 +33,10 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& ctx) const {
     item.texture = _sprite->GetTexture();
     item.key = {static_cast<int>(_sortingLayer), _sortingOrder, Owner().Position().z, ctx.hierarchyIndex};
     AppendShadedQuad(item.vertices, SpriteQuad(*_sprite, _color, _flipX, _flipY), Owner().LocalToWorld(),
-                     *ctx.camera, _material.get());
+                     *ctx.camera, _material.Get());
     if (!item.vertices.empty()) list.Add(std::move(item));
 }
 
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::SpriteRenderer, "SpriteRenderer")

@@ -1,6 +1,8 @@
 #pragma once
 // Draws a sprite at its object's transform: tinted by a colour, in a sorting layer and order, through a
 // material. Without a sprite it draws nothing. The object's world z takes part in the sorting.
+// The sprite and the material are asset references in scene files ("sprites/kitchen/bowl_empty.svg",
+// "materials/Reveal.material.json"); an animator on the object drives the sprite and the colour.
 #include <memory>
 #include <tuple>
 
@@ -9,18 +11,22 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteTarget.h"
+#include "engine/scene/AssetRef.h"
 
 namespace engine {
 
-class SpriteRenderer : public Component, public Drawable {
+class SpriteRenderer : public Component, public Drawable, public ISpriteTarget {
 public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::shared_ptr<Sprite> sprite) : _sprite(std::move(sprite)) {}
 
-    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
-    Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    const std::shared_ptr<Sprite>& GetSprite() const override { return _sprite.Shared(); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) override { _sprite = std::move(sprite); }
+    // The sprite with the asset id it was read as (empty when code set it).
+    const AssetRef<Sprite>& SpriteAsset() const { return _sprite; }
+    Color GetColor() const override { return _color; }
+    void SetColor(Color color) override { _color = color; }
     SortingLayer GetSortingLayer() const override { return _sortingLayer; }
     void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
     int GetSortingOrder() const override { return _sortingOrder; }
@@ -30,7 +36,7 @@ public:
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
     // Null draws with the default sprite shader.
-    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    const std::shared_ptr<Material>& GetMaterial() const { return _material.Shared(); }
     void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
     // The sprite's rectangle in world space, as an axis-aligned box around all its corners; empty
@@ -39,22 +45,24 @@ public:
 
     void Submit(DrawList& list, const RenderContext& ctx) const override;
 
-    // The sprite and material are asset references: they join this list when the asset catalogue does.
     static constexpr auto Fields() {
-        return std::tuple{Field("color", &SpriteRenderer::_color),
+        return std::tuple{Field("sprite", &SpriteRenderer::_sprite),
+                          Field("color", &SpriteRenderer::_color),
                           Field("sortingLayer", &SpriteRenderer::_sortingLayer),
                           Field("sortingOrder", &SpriteRenderer::_sortingOrder),
-                          Field("flipX", &SpriteRenderer::_flipX), Field("flipY", &SpriteRenderer::_flipY)};
+                          Field("flipX", &SpriteRenderer::_flipX),
+                          Field("flipY", &SpriteRenderer::_flipY),
+                          Field("material", &SpriteRenderer::_material)};
     }
 
 private:
-    std::shared_ptr<Sprite> _sprite;
+    AssetRef<Sprite> _sprite;
     Color _color = Color::White();
     SortingLayer _sortingLayer = SortingLayer::Default;
     int _sortingOrder = 0;
     bool _flipX = false;
     bool _flipY = false;
-    std::shared_ptr<Material> _material;
+    AssetRef<Material> _material;
 };
 
 }  // namespace engine

@@ -28,15 +28,16 @@ bool EndsWith(std::string_view text, std::string_view end) {
 // RAII entry on the stack of ids being loaded.
 class LoadingGuard {
 public:
-    LoadingGuard(std::vector<std::string>& stack, std::string id) : _stack(stack) {
-        _stack.push_back(std::move(id));
+    using Stack = std::vector<std::pair<std::type_index, std::string>>;
+    LoadingGuard(Stack& stack, std::type_index type, std::string id) : _stack(stack) {
+        _stack.emplace_back(type, std::move(id));
     }
     ~LoadingGuard() { _stack.pop_back(); }
     LoadingGuard(const LoadingGuard&) = delete;
     LoadingGuard& operator=(const LoadingGuard&) = delete;
 
 private:
-    std::vector<std::string>& _stack;
+    Stack& _stack;
 };
 
 // "a/./b.png" -> "a/b.png"; refuses what could read outside the content folder.
@@ -160,10 +161,10 @@ Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, c
         problems.Add("no loader is registered for assets of type " + Demangle(wanted.name()));
         return {nullptr, problems.Problems()};
     }
-    if (std::find(_loading.begin(), _loading.end(), id) != _loading.end()) {
+    if (std::find(_loading.begin(), _loading.end(), std::pair{wanted, id}) != _loading.end()) {
         std::string chain;
         for (const auto& step : _loading)
-            chain += step + " -> ";
+            chain += step.second + " -> ";
         problems.Add("the asset refers back to itself: " + chain + id);
         // Not cached: the outer load of the same id reports its own outcome.
         throw ContentError(problems.Problems());
@@ -174,7 +175,7 @@ Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, c
         return {nullptr, problems.Problems()};
     }
 
-    LoadingGuard guard(_loading, id);
+    LoadingGuard guard(_loading, wanted, id);
     AssetLoadContext ctx(*this, id, file, subName);
     try {
         entry.value = loader->load(ctx);

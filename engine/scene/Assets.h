@@ -132,7 +132,9 @@ private:
     World& _world;
     std::filesystem::path _contentDir;
     std::map<std::pair<std::type_index, std::string>, Entry> _cache;
-    std::vector<std::string> _loading;  // ids being loaded, outermost first, to catch cycles
+    // Assets being loaded, outermost first, to catch cycles. By type and id: a sprite is made from the
+    // texture of the same file without referring back to itself.
+    std::vector<std::pair<std::type_index, std::string>> _loading;
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/objects/Object.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 
 namespace engine::ui {
@@ -79,9 +80,11 @@ void Button::RefreshLook() {
             image->SetTint(!interactable ? disabledColor : pressedLook ? pressedColor : normalColor);
             break;
         case ButtonTransition::SpriteSwap:
-            image->SetOverrideSprite(pressedLook ? pressedSprite : nullptr);
+            image->SetOverrideSprite(pressedLook ? pressedSprite.Shared() : nullptr);
             break;
     }
 }
 
 }  // namespace engine::ui
+
+ENGINE_REGISTER_COMPONENT(engine::ui::Button, "Button")

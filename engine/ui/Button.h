@@ -18,6 +18,7 @@
 #include "engine/input/PointerHandler.h"
 #include "engine/objects/Component.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/AssetRef.h"
 
 namespace engine::ui {
 
@@ -30,7 +31,7 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    std::shared_ptr<Sprite> pressedSprite;
+    AssetRef<Sprite> pressedSprite;
 
     static constexpr auto Fields() {
         return std::tuple{

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine::ui {
 
@@ -41,3 +42,5 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 p) const {
 }
 
 }  // namespace engine::ui
+
+ENGINE_REGISTER_COMPONENT(engine::ui::Canvas, "Canvas")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -33,3 +34,5 @@ void Image::Submit(DrawList& list, const RenderContext& ctx) const {
 }
 
 }  // namespace engine::ui
+
+ENGINE_REGISTER_COMPONENT(engine::ui::Image, "Image")

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/SpriteTarget.h"
+#include "engine/scene/AssetRef.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
 
@@ -13,7 +14,7 @@ enum class ImageType { Simple, Filled };
 
 class Image : public Graphic, public ISpriteTarget {
 public:
-    std::shared_ptr<Sprite> sprite;
+    AssetRef<Sprite> sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
@@ -33,13 +34,13 @@ public:
     void SetFillAmount(float amount);  // kept within 0..1
 
     void SetSprite(std::shared_ptr<Sprite> s) override { sprite = std::move(s); }
-    const std::shared_ptr<Sprite>& GetSprite() const override { return sprite; }
+    const std::shared_ptr<Sprite>& GetSprite() const override { return sprite.Shared(); }
     void SetColor(Color c) override { color = c; }
     Color GetColor() const override { return color; }
 
     // A sprite shown instead of `sprite` for a while (a button's pressed sprite); null for none.
     void SetOverrideSprite(std::shared_ptr<Sprite> s) { _override = std::move(s); }
-    const std::shared_ptr<Sprite>& ShownSprite() const { return _override ? _override : sprite; }
+    const std::shared_ptr<Sprite>& ShownSprite() const { return _override ? _override : sprite.Shared(); }
 
     // The triangles this image draws now, in the unit square of its rectangle.
     std::vector<glm::vec2> VisibleTriangles() const;

@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/objects/Object.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -130,3 +131,5 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
 }
 
 }  // namespace engine::ui
+
+ENGINE_REGISTER_COMPONENT(engine::ui::RectTransform, "RectTransform")

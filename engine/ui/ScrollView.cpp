@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/objects/Object.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -71,3 +72,5 @@ std::optional<Bounds2D> VisibleScreenArea(const Object& object) {
 }
 
 }  // namespace engine::ui
+
+ENGINE_REGISTER_COMPONENT(engine::ui::ScrollView, "ScrollView")

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImageFill.h"
 #include "engine/ui/RectTransform.h"
@@ -50,3 +51,5 @@ void Text::Submit(DrawList& list, const RenderContext& ctx) const {
 }
 
 }  // namespace engine::ui
+
+ENGINE_REGISTER_COMPONENT(engine::ui::Text, "Text")
