@@ -74,7 +74,7 @@ const char* kScene = R"({"objects": [
     {"type": "AudioSource", "fields": {"clip": "sounds/pop.wav", "loop": true, "volume": 0.5, "music": true}}
   ]},
   {"name": "Canvas", "components": [
-    {"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "sortingOrder": 4}}
+    {"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "sortingLayer": "Highlight", "sortingOrder": 4}}
   ], "children": [
     {"name": "Panel", "components": [
       {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "pivot": [0, 1],
