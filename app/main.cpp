@@ -1,5 +1,6 @@
-// cooking-game: the desktop executable. The command line picks the backend and the first scene; the
-// game's start-up plugs into the app's hooks.
+// cooking-game: the desktop executable. The command line picks the backend and the first scene; the app
+// installs the engine's services and the content folder (engine/platform/App.h), and the game's start-up
+// plugs into the app's installGame and showStartScene hooks.
 #include <exception>
 
 #include "engine/core/Log.h"
