@@ -2,30 +2,25 @@
 
 #include <memory>
 
-#include "engine/device/DeviceServices.h"
+#include "engine/device/ApplicationInfo.h"
 #include "engine/platform/App.h"
 #include "engine/scene/Content.h"
 #include "engine/sdk/HostInfo.h"
 #include "engine/sdk/desktop/DesktopSdks.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tweens/TweenRunner.h"
+#include "game/Ads/AdConfig.h"
 #include "game/ProjectContext.h"
 
 namespace game {
 namespace {
-
-void InstallDevice(engine::World& world, const engine::AppOptions& options) {
-    engine::DesktopDeviceOptions device;
-    if (!options.dataDir.empty()) device.app.dataDir = options.dataDir;
-    device.app.editor = options.editor;
-    engine::InstallDesktopDevice(world, device);
-}
 
 void InstallDesktopSdks(engine::World& world, const engine::AppOptions& options) {
     engine::Container& c = world.ProjectContainer();
     engine::sdk::DesktopSdkSettings sdks;
     sdks.dataFolder = c.Resolve<engine::IApplicationInfo>().PersistentDataPath();
     sdks.contentFolder = options.contentDir;
+    sdks.ads.sdkKey = c.Resolve<Ads::AdConfig>().GetSdkKey();
     engine::sdk::ApplyEnvironment(sdks.ads);
     if (c.HasBinding<engine::sdk::IAdPresenter>())
         sdks.adPresenter = c.ResolveShared<engine::sdk::IAdPresenter>();
@@ -36,13 +31,11 @@ void InstallDesktopSdks(engine::World& world, const engine::AppOptions& options)
 
 void InstallGame(engine::App& app) {
     engine::World& world = app.GetWorld();
-    engine::Container& c = world.ProjectContainer();
-    const engine::AppOptions& options = app.Options();
-    if (!c.HasBinding<engine::IApplicationInfo>()) InstallDevice(world, options);
-    if (!c.HasBinding<engine::Content>())
-        c.BindInstance(std::make_shared<engine::Content>(world, options.contentDir));
-    if (!c.HasBinding<engine::sdk::IAdMediation>()) InstallDesktopSdks(world, options);
+    // Nothing is made at installation, so the stand-ins can follow the project, whose ad configuration
+    // holds their key.
     InstallProject(world);
+    if (!world.ProjectContainer().HasBinding<engine::sdk::IAdMediation>())
+        InstallDesktopSdks(world, app.Options());
 }
 
 void InstallProject(engine::World& world) {

@@ -4,10 +4,10 @@
 //   app.GetHooks().installGame = game::InstallGame;
 //   app.GetHooks().showStartScene = game::ShowStartScene;
 //
-// InstallGame binds what the platform supplies and the game cannot make itself (the device with its
-// data folder, the content folder, the desktop stand-ins of the outside SDKs), each only when nothing
-// bound it before, and then installs the project: the world, the task and tween systems, the editor
-// flag and the project-wide context of content/config/project.asset.json.
+// The app has bound the engine's services, the device with its data folder, the editor flag and the
+// content folder by then (engine/platform/App.h). InstallGame installs the project (the world and the
+// project-wide context of content/config/project.asset.json) and adds the desktop stand-ins of the
+// outside SDKs, unless something bound them before.
 namespace engine {
 class App;
 class World;
@@ -21,8 +21,8 @@ void InstallGame(engine::App& app);
 // The scene shown when no --scene is given.
 void ShowStartScene(engine::App& app);
 
-// What InstallGame does once the device (engine::IApplicationInfo), engine::Content and the outside
-// SDKs are bound; tests bind doubles of those and call this.
+// The project part of InstallGame; needs the device (engine::IApplicationInfo) and engine::Content with
+// engine::ISceneLoading, and the outside SDKs before the first scene. Tests bind doubles and call this.
 void InstallProject(engine::World& world);
 // Builds the start scene from the content folder and makes it the running scene. A broken start scene
 // throws ContentError: without it the game cannot start.

@@ -56,7 +56,9 @@ struct StartupFixture {
         c.BindInstance<engine::sdk::IAppAnalytics>(appAnalytics);
         c.BindInstance<engine::sdk::IPushMessaging>(push);
         c.BindInstance<engine::sdk::ISocialSdk>(social);
-        c.BindInstance(std::make_shared<engine::Content>(world, contentFolder));
+        auto content = std::make_shared<engine::Content>(world, contentFolder);
+        c.BindInstance(content);
+        c.BindInstance<engine::ISceneLoading>(content);
         game::InstallProject(world);
     }
 
