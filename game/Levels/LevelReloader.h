@@ -25,7 +25,7 @@ class GameUi;
 namespace game::Levels {
 
 class LevelsData;
-struct ProgressData;
+class ProgressData;
 
 class LevelReloader {
 public:

@@ -21,7 +21,7 @@ namespace game::Levels {
 class LevelConfig;
 class LevelsData;
 class LevelReloader;
-struct ProgressData;
+class ProgressData;
 }  // namespace game::Levels
 namespace game::SaveLoad::Contracts {
 class ISaveLoadService;

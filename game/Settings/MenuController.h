@@ -31,6 +31,7 @@ public:
     engine::Event<> ReloadButtonClicked;
 
     // Builds the registry; the interface root calls it from its own injection. Runs once.
+    using engine::Component::Construct;
     void Construct() { _registry.Build(_panels); }
 
     // The panel whose exact type is T. Throws KeyNotFoundException when the scene lists none.

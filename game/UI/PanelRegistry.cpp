@@ -7,7 +7,8 @@ void PanelRegistry::Build(const std::vector<engine::Handle<UiPanel>>& panels) {
     _built = true;
     for (const auto& panel : panels) {
         if (!panel) continue;
-        std::type_index key = typeid(*panel.Get());
+        const UiPanel& found = *panel.Get();
+        std::type_index key = typeid(found);
         if (_panels.count(key))
             throw engine::ArgumentException("An item with the same key has already been added. Key: " +
                                             engine::Demangle(key.name()));

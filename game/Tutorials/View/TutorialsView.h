@@ -16,6 +16,7 @@ public:
 
     static constexpr auto Fields() { return std::tuple{engine::Field("_panels", &TutorialsView::_panels)}; }
 
+    using engine::Component::Construct;
     void Construct() { _registry.Build(_panels); }
     template <class T>
     T& GetPanel() {
