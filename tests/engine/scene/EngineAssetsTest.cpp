@@ -93,8 +93,7 @@ TEST_F(EngineAssets, ProblemsNameTheFileAndWhatIsWrong) {
     folder.Write("sheets/c.svg.sprite.json",
                  R"({"sprites": {"ok": {"x": 0, "y": 0, "width": 5, "height": 5}}})");
     Copy(kTwoColours, "sheets/c.svg");
-    // A broken PNG rather than a broken SVG: SDL_image leaks a little on an SVG it cannot size.
-    folder.Write("sprites/broken.png", "\x89PNG not really");
+    folder.Write("sprites/broken.svg", "<svg nonsense");
     folder.Write("materials/Odd.material.json", R"({"shader": "Sparkle"})");
     folder.Write("materials/Typo.material.json", R"({"shader": "Reveal", "float": {}})");
     folder.Write("sounds/noise.wav", "not a sound at all");
@@ -105,8 +104,8 @@ TEST_F(EngineAssets, ProblemsNameTheFileAndWhatIsWrong) {
     };
     const Case cases[] = {
         {[&] { return ProblemsOf<engine::Sprite>("sprites/none.svg"); }, "sprites/none.svg: no such file"},
-        {[&] { return ProblemsOf<engine::Sprite>("sprites/broken.png"); },
-         "sprites/broken.png: Cannot load image"},
+        {[&] { return ProblemsOf<engine::Sprite>("sprites/broken.svg"); },
+         "sprites/broken.svg: Cannot load image"},
         {[&] { return ProblemsOf<engine::Sprite>("sprites/two.svg#lid"); },
          "sprites/two.svg: no sprite 'lid': there is no sprites/two.svg.sprite.json to name it"},
         {[&] { return ProblemsOf<engine::Sprite>("sheets/c.svg#lid"); },
