@@ -87,7 +87,8 @@ engine::Task<> StartScreenLoader::RunStartUp() {
 
     engine::Task<> loads = LoadAllData();
     co_await loads;
-    // The map of finished tutorials always exists here: a file without one reads as an empty map.
+    // The map of finished tutorials always exists here: a record without one reads as an empty map, and
+    // a null one fails its load, which keeps the default (empty) record.
 
     engine::StartTask(engine::TaskOwner::Project(GetWorld()), _adService->Initialize(),
                       "AdService.Initialize");
