@@ -7,8 +7,22 @@
 namespace game {
 namespace {
 
-void SetActive(const std::vector<engine::Handle<engine::Object>>& stages, size_t index, bool active) {
-    if (index < stages.size() && stages[index]) stages[index]->SetActive(active);
+// One half second of the animation: which stages switch (-1: none) and where the sway goes.
+struct Beat {
+    int kakaoOff, kakaoOn, plateOff, plateOn;
+    float x;
+};
+constexpr Beat kBeats[] = {
+    {-1, 0, -1, -1, 1.5f},
+    {0, 1, -1, 0, 0.5f},
+    {1, 2, 0, 1, 1.5f},
+    {2, -1, 1, 2, 0.5f},
+};
+constexpr float kRestX = 1.0f;
+
+void SetActive(const std::vector<engine::Handle<engine::Object>>& stages, int index, bool active) {
+    if (index >= 0 && static_cast<size_t>(index) < stages.size() && stages[index])
+        stages[index]->SetActive(active);
 }
 
 }  // namespace
@@ -32,38 +46,20 @@ void SitoKakaoAnim::MoveTo(float x) {
 // Every wait is bound to the token: once it is cancelled nothing after that wait runs, so the stages
 // stay as they were and no further move starts.
 engine::Task<> SitoKakaoAnim::Play(engine::CancellationToken token) {
-    MoveTo(1.5f);
     for (const auto& stage : _stageKakao)
         if (stage) stage->SetActive(false);
     for (const auto& stage : _stageKakaoTarelka)
         if (stage) stage->SetActive(false);
-    SetActive(_stageKakao, 0, true);
-    auto first = engine::DelayScaled(StepSeconds, token);
-    co_await first;
-
-    SetActive(_stageKakao, 0, false);
-    SetActive(_stageKakao, 1, true);
-    SetActive(_stageKakaoTarelka, 0, true);
-    MoveTo(0.5f);
-    auto second = engine::DelayScaled(StepSeconds, token);
-    co_await second;
-
-    SetActive(_stageKakao, 1, false);
-    SetActive(_stageKakao, 2, true);
-    SetActive(_stageKakaoTarelka, 0, false);
-    SetActive(_stageKakaoTarelka, 1, true);
-    MoveTo(1.5f);
-    auto third = engine::DelayScaled(StepSeconds, token);
-    co_await third;
-
-    SetActive(_stageKakao, 2, false);
-    SetActive(_stageKakaoTarelka, 1, false);
-    SetActive(_stageKakaoTarelka, 2, true);
-    MoveTo(0.5f);
-    auto fourth = engine::DelayScaled(StepSeconds, token);
-    co_await fourth;
-
-    MoveTo(1.0f);
+    for (const Beat& beat : kBeats) {
+        SetActive(_stageKakao, beat.kakaoOff, false);
+        SetActive(_stageKakao, beat.kakaoOn, true);
+        SetActive(_stageKakaoTarelka, beat.plateOff, false);
+        SetActive(_stageKakaoTarelka, beat.plateOn, true);
+        MoveTo(beat.x);
+        auto wait = engine::DelayScaled(StepSeconds, token);
+        co_await wait;
+    }
+    MoveTo(kRestX);
 }
 
 }  // namespace game
