@@ -1,5 +1,6 @@
-// cooking-game: the desktop executable. The command line picks the backend and the first scene; the
-// game's start-up plugs into the app's hooks.
+// cooking-game: the desktop executable. The command line picks the backend and the first scene; the app
+// installs the engine's services and the content folder (engine/platform/App.h), and the game's start-up
+// plugs into the app's installGame and showStartScene hooks.
 #include <exception>
 
 #include "app/DemoScene.h"
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     if (parsed.exitCode) return *parsed.exitCode;
     try {
         engine::App app(parsed.options);
-        // Until the levels are scene files, the start scene is the demo kitchen.
+        // Until the game's start-up shows its own first scene, the start scene is the demo kitchen.
         app.GetHooks().showStartScene = demo::ShowDemoScene;
         return app.Run();
     } catch (const std::exception& e) {

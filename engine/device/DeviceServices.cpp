@@ -6,8 +6,8 @@ namespace engine {
 
 void InstallDesktopDevice(World& world, DesktopDeviceOptions options) {
     Container& c = world.ProjectContainer();
-    auto urls = std::make_shared<DesktopUrlOpener>();
-    auto share = std::make_shared<DesktopShareSheet>();
+    auto urls = std::make_shared<DesktopUrlOpener>(std::move(options.openUrl));
+    auto share = std::make_shared<DesktopShareSheet>(std::move(options.copyText));
     c.BindInstance<IApplicationInfo>(std::make_shared<DesktopApplicationInfo>(options.app));
     c.BindInstance<IUrlOpener>(urls);
     c.BindInstance<IShareSheet>(share);

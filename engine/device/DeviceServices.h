@@ -19,6 +19,10 @@ class World;
 struct DesktopDeviceOptions {
     DesktopAppOptions app;  // --data-dir, --editor
     std::string storeUrl;   // where the review flow sends the player; empty: it only logs
+    // How links open and text reaches the clipboard (the app passes its backend's); SDL's own calls when
+    // not given.
+    DesktopUrlOpener::Launcher openUrl;
+    DesktopShareSheet::Copier copyText;
 };
 
 // Also delivers the share sheet's answers once a frame (PlatformEvents phase).

@@ -1,10 +1,23 @@
 #include "engine/platform/App.h"
 
+#include <filesystem>
+#include <iostream>
+
+#include "engine/audio/AudioInstall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/input/InputScriptRunner.h"
+#include "engine/input/PointerInput.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/ImageFile.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Validate.h"
+#include "engine/sdk/DrawnAdPresenter.h"
+#include "engine/sdk/HostInfo.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/tweens/TweenRunner.h"
 
 namespace engine {
 
@@ -14,14 +27,22 @@ constexpr const char* kTag = "App";
 
 App::App(AppOptions options, std::shared_ptr<Backend> backend)
     : _options(std::move(options)), _backend(std::move(backend)), _world(std::make_unique<World>()) {
+    // Tasks and tweens first: every service and component after them may start one.
+    TaskScheduler::Of(*_world);
+    TweenRunner::Of(*_world);
     Container& c = _world->ProjectContainer();
     c.BindInstance<Camera>(_camera);
     c.BindInstance<Pointer>(_pointer);
     c.BindInstance<AppOptions>(std::make_shared<AppOptions>(_options));
     // Events first, before anything else of the frame reads the pointer or the screen.
     _world->AddHook(FramePhase::PlatformEvents, [this] { PlatformEvents(); });
+    _pointerInput = InstallPointerInput(*_world);
     _renderSystem = std::make_unique<RenderSystem>(*_world);
     c.BindExisting<RenderSystem>(*_renderSystem);
+
+    _hooks.loadScene = [](App& app, const std::string& name) { return app.LoadContentScene(name); };
+    _hooks.loadInputScript = [](App& app, const std::string& path) { return app.PlayInputScript(path); };
+    _hooks.validate = [](App& app) { return app.ValidateContentFolder(); };
 }
 
 App::~App() {
@@ -35,6 +56,45 @@ App::~App() {
 Backend& App::GetBackend() {
     if (!_backend) throw InvalidOperationException("The backend is made by App::Start");
     return *_backend;
+}
+
+Content& App::GetContent() {
+    if (!_content) throw InvalidOperationException("The content folder is opened by App::Start");
+    return *_content;
+}
+
+void App::InstallPlatformServices() {
+    Container& c = _world->ProjectContainer();
+    if (_backend->IsHeadless())
+        InstallHeadlessAudio(*_world);
+    else
+        InstallMixerAudio(*_world);
+
+    DesktopDeviceOptions device;
+    if (!_options.dataDir.empty()) device.app.dataDir = _options.dataDir;
+    device.app.editor = _options.editor;
+    // Links and the clipboard go through the backend: headless runs record them instead of opening a
+    // browser or touching the desktop's clipboard.
+    std::weak_ptr<Backend> backend = _backend;
+    device.openUrl = [backend](const std::string& url) {
+        auto b = backend.lock();
+        return b && b->OpenUrl(url);
+    };
+    device.copyText = [backend](const std::string& text) {
+        auto b = backend.lock();
+        return b && b->SetClipboardText(text);
+    };
+    InstallDesktopDevice(*_world, std::move(device));
+    c.BindInstance<sdk::HostInfo>(std::make_shared<sdk::HostInfo>(sdk::HostInfo{_options.editor}));
+    c.BindInstance<sdk::IAdPresenter>(std::make_shared<sdk::DrawnAdPresenter>(*_world));
+
+    std::error_code ec;
+    if (!std::filesystem::is_directory(_options.contentDir, ec))
+        Log::Warning(kTag, "The content folder '" + _options.contentDir + "' does not exist");
+    auto content = std::make_shared<Content>(*_world, _options.contentDir);
+    _content = content.get();
+    c.BindInstance<Content>(content);
+    c.BindInstance<ISceneLoading>(content);
 }
 
 std::optional<int> App::Start() {
@@ -59,6 +119,7 @@ std::optional<int> App::Start() {
     }
     _world->ProjectContainer().BindInstance<Backend>(_backend);
     _camera->SetScreenSize(_backend->ScreenSize());
+    InstallPlatformServices();
 
     if (_hooks.installGame) _hooks.installGame(*this);
 
@@ -97,14 +158,51 @@ std::optional<int> App::Start() {
     return std::nullopt;
 }
 
+bool App::LoadContentScene(const std::string& name) {
+    Content& content = GetContent();
+    if (!content.HasScene(name)) {
+        Log::Error(kTag, "No scene named '" + name + "' in " + _options.contentDir);
+        return false;
+    }
+    try {
+        _world->ReplaceScene(content.BuildScene(name));
+        return true;
+    } catch (const ContentError& e) {
+        for (const ContentProblem& problem : e.Problems())
+            Log::Error(kTag, problem.Text());
+    } catch (const std::exception& e) {
+        Log::Error(kTag, e.what());
+    }
+    return false;
+}
+
+App::InputFeeder App::PlayInputScript(const std::string& path) {
+    try {
+        _inputScript = std::make_shared<InputScriptRunner>(InputScript::LoadFile(path));
+    } catch (const Error& e) {
+        Log::Error(kTag, e.what());
+        return nullptr;
+    }
+    _inputScript->Finished.Add([this](bool completed) {
+        if (!completed) _exitCode = 1;
+    });
+    return [this, runner = _inputScript](Pointer& pointer) {
+        runner->Step(*_world, pointer, *_camera, _world->GetTime().UnscaledDeltaTime());
+    };
+}
+
+int App::ValidateContentFolder() {
+    return ValidateContent(_options.contentDir, std::cout);
+}
+
 void App::PlatformEvents() {
     if (!_backend) return;
     PlatformCallbacks callbacks;
     callbacks.quit = [this] { _quit = true; };
     callbacks.focus = [this](bool hasFocus) { _world->SendFocus(hasFocus); };
     _backend->PollEvents(*_pointer, callbacks);
+    // Only fed here: the pointer input latches it once, at the start of the UiPointer phase.
     if (_inputFeeder) _inputFeeder(*_pointer);
-    _pointer->BeginFrame();
     // The camera follows the window, so a resized window keeps the picture right.
     _camera->SetScreenSize(_backend->ScreenSize());
 }

@@ -1,8 +1,21 @@
 #pragma once
-// The application: a World with the camera, the pointer, the backend and the options bound in its
-// project container, the render system, and the frame loop (events, frame, screenshot, present).
-// The executable and the tests build one; what the engine cannot know (the game's start-up, scene
-// files by name, input scripts, content validation) plugs in through Hooks.
+// The application: a World with the engine's services, the backend, the content folder and the frame
+// loop (events, frame, screenshot, present). The executable and the tests build one.
+//
+// Bound in the project container when the game's start-up (installGame) runs:
+//   TaskScheduler, TweenRunner   installed first, before anything else
+//   Camera, Pointer, AppOptions, RenderSystem, Backend
+//   pointer input                interface, then colliders; the pointer is latched once a frame (UiPointer)
+//   IAudioBackend                SDL_mixer on the SDL backend, silent tracking when headless
+//   device services              the desktop set (--data-dir, --editor); links and clipboard go through
+//                                the backend
+//   sdk::HostInfo                isEditor follows --editor
+//   sdk::IAdPresenter            the drawn ad overlay and banner; BindDesktopSdks picks it up
+//   Content, ISceneLoading       the scenes and assets of --content
+//
+// Exit codes: 0 when the run went as asked; 1 when something failed (no backend, an unknown or broken
+// --scene, an unreadable or failing --input-script, a screenshot not written, content problems found by
+// --validate); 2 when an option has no implementation (its hook was cleared).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,11 +30,18 @@
 
 namespace engine {
 
+class Content;
+class InputScriptRunner;
+struct PointerInput;
+
 class App {
 public:
     // Feeds the pointer before each frame's input is latched.
     using InputFeeder = std::function<void(Pointer&)>;
 
+    // What the engine cannot know plugs in here. loadScene, loadInputScript and validate start out as
+    // the engine's own (LoadContentScene, PlayInputScript, ValidateContentFolder); a test may replace or
+    // clear them.
     struct Hooks {
         // The game's start-up: binds its services and installers before the first scene.
         std::function<void(App&)> installGame;
@@ -49,6 +69,19 @@ public:
     RenderSystem& GetRenderSystem() { return *_renderSystem; }
     // Only after Start.
     Backend& GetBackend();
+    Content& GetContent();
+    // The runner of --input-script once it plays (through PlayInputScript); null otherwise.
+    InputScriptRunner* GetInputScript() const { return _inputScript.get(); }
+
+    // The engine's side of the hooks. LoadContentScene builds the named scene of the content folder and
+    // makes it the active scene at once (problems are logged; false when it has none or it is broken).
+    bool LoadContentScene(const std::string& name);
+    // Reads the script (null and an error logged when it cannot be read) and plays it from the next
+    // frame; a script that fails makes the run's exit code 1. Objects are looked up as each command
+    // starts, so a script can wait for scenes that load later.
+    InputFeeder PlayInputScript(const std::string& path);
+    // The content check of --validate, printed to standard output.
+    int ValidateContentFolder();
 
     // Start, then frames until quit or --frames; the process exit code.
     int Run();
@@ -65,6 +98,7 @@ public:
 
 private:
     void PlatformEvents();
+    void InstallPlatformServices();
     void TakeScreenshot();
 
     AppOptions _options;
@@ -74,7 +108,10 @@ private:
     std::shared_ptr<Pointer> _pointer = std::make_shared<Pointer>();
     std::unique_ptr<World> _world;
     std::unique_ptr<RenderSystem> _renderSystem;
+    std::shared_ptr<PointerInput> _pointerInput;
+    Content* _content = nullptr;  // owned by the project container, which frees it before the world ends
     InputFeeder _inputFeeder;
+    std::shared_ptr<InputScriptRunner> _inputScript;
     bool _started = false;
     bool _quit = false;
     int _framesRun = 0;

@@ -49,7 +49,8 @@ public:
     virtual void Present() = 0;
 
     // Desktop helpers for the device services.
-    virtual void SetClipboardText(const std::string& text) = 0;
+    // False when the text could not be put there.
+    virtual bool SetClipboardText(const std::string& text) = 0;
     virtual std::string GetClipboardText() const = 0;
     // Hands the address to the system's browser; false when that failed.
     virtual bool OpenUrl(const std::string& url) = 0;

@@ -27,7 +27,10 @@ public:
     Image ReadFrame() override;
     void Present() override {}
 
-    void SetClipboardText(const std::string& text) override { _clipboard = text; }
+    bool SetClipboardText(const std::string& text) override {
+        _clipboard = text;
+        return true;
+    }
     std::string GetClipboardText() const override { return _clipboard; }
     // Nothing opens: the address is recorded.
     bool OpenUrl(const std::string& url) override;

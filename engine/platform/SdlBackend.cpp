@@ -249,9 +249,10 @@ void SdlBackend::Present() {
     SDL_RenderPresent(_renderer);
 }
 
-void SdlBackend::SetClipboardText(const std::string& text) {
-    if (SDL_SetClipboardText(text.c_str()) != 0)
-        Log::Warning("SdlBackend", std::string("clipboard: ") + SDL_GetError());
+bool SdlBackend::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Log::Warning("SdlBackend", std::string("clipboard: ") + SDL_GetError());
+    return false;
 }
 
 std::string SdlBackend::GetClipboardText() const {

@@ -36,7 +36,7 @@ public:
     Image ReadFrame() override;
     void Present() override;
 
-    void SetClipboardText(const std::string& text) override;
+    bool SetClipboardText(const std::string& text) override;
     std::string GetClipboardText() const override;
     bool OpenUrl(const std::string& url) override;
 

@@ -20,6 +20,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneCatalogue.h"
+#include "engine/scene/SceneLoading.h"
 
 namespace engine {
 
@@ -28,10 +29,10 @@ class Scene;
 class World;
 struct SceneFileContents;
 
-class Content {
+class Content : public ISceneLoading {
 public:
     Content(World& world, std::filesystem::path contentDir);
-    ~Content();
+    ~Content() override;
     Content(const Content&) = delete;
     Content& operator=(const Content&) = delete;
 
@@ -42,7 +43,8 @@ public:
     // Asks the world to replace the current scene with the named one in this frame's scene-load phase
     // (the new scene runs from the next frame). Throws KeyNotFoundException at once for a name the
     // catalogue lacks; content problems found during the load are logged and the current scene stays.
-    void LoadScene(const std::string& name);
+    void LoadScene(const std::string& name) override;
+    bool HasScene(const std::string& name) const override { return _catalogue.Has(name); }
 
     // The named scene, complete but not live. Throws ContentError.
     std::unique_ptr<Scene> BuildScene(const std::string& name);

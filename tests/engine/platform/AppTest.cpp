@@ -199,6 +199,7 @@ TEST(AppTest, MissingHooksAndFailingHooksStopWithAnError) {
         AppOptions o = Headless(1);
         o.scene = "Level1";
         App app(o);
+        app.GetHooks().loadScene = nullptr;
         EXPECT_EQ(app.Run(), 2);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "--scene is not available"));
         EXPECT_EQ(app.FramesRun(), 0);
@@ -215,6 +216,7 @@ TEST(AppTest, MissingHooksAndFailingHooksStopWithAnError) {
         AppOptions o = Headless(1);
         o.inputScript = "x.txt";
         App app(o);
+        app.GetHooks().loadInputScript = nullptr;
         EXPECT_EQ(app.Run(), 2);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "--input-script is not available"));
     }
@@ -222,6 +224,7 @@ TEST(AppTest, MissingHooksAndFailingHooksStopWithAnError) {
         AppOptions o = Headless(1);
         o.validate = true;
         App app(o);
+        app.GetHooks().validate = nullptr;
         EXPECT_EQ(app.Run(), 2);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "--validate is not available"));
     }
