@@ -4,7 +4,9 @@
 
 #include "WalletFixture.h"
 #include "engine/core/Errors.h"
+#include "engine/di/Container.h"
 #include "game/WalletService/ResourceTransactionCompletion.h"
+#include "game/WalletService/ResourcesConfig.h"
 
 namespace wallet_test {
 namespace {
@@ -248,6 +250,45 @@ TEST_F(WalletTest, AHandlerRemovedByMemberStopsBeingCalled) {
     wallet.RemoveResourceChanged(&counter, &Counter::OnChanged);
     wallet.Add(ResourceType::Coin, 1, false);
     EXPECT_EQ(counter.calls, 1);
+}
+
+}  // namespace
+}  // namespace wallet_test
+
+namespace wallet_test {
+namespace {
+
+TEST(WalletBinding, TheContainerMakesOneWalletFromTheHolderAndTheSaveService) {
+    std::vector<std::string> journal;
+    engine::Container container;
+    auto holder = std::make_shared<game::SaveLoad::Data::SaveDataHolder>();
+    container.BindInstance(holder);
+    container.BindInstance<game::SaveLoad::Contracts::ISaveLoadService>(
+        std::make_shared<RecordingSaveService>(journal));
+    container.BindSingle<game::WalletService::IWallet, game::WalletService::Wallet>();
+    auto& wallet = container.Resolve<game::WalletService::IWallet>();
+    EXPECT_EQ(&wallet, &container.Resolve<game::WalletService::IWallet>());
+    wallet.Init();
+    wallet.Add(ResourceType::Coin, 3);
+    EXPECT_EQ(holder->ResourcesData->Resources.at(ResourceType::Coin), 3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"save ResourcesData", "save ResourcesData"}));
+}
+
+TEST(ResourcesConfig, GivesTheFirstRowOfAResourceOrNone) {
+    game::WalletService::ResourceData first, second, hints;
+    second.Type = first.Type = ResourceType::Coin;
+    hints.Type = ResourceType::HintConsumable;
+    using Coin = engine::TemplateRef<game::WalletService::FlyingResourceView>;
+    first.FlyingResourceView =
+        Coin(engine::TemplateSource::FromAsset("templates/First.template.json", nullptr));
+    second.FlyingResourceView =
+        Coin(engine::TemplateSource::FromAsset("templates/Second.template.json", nullptr));
+    game::WalletService::ResourcesConfig config({first, second, hints});
+    EXPECT_EQ(config.Get(ResourceType::HintConsumable)->Type, ResourceType::HintConsumable);
+    const game::WalletService::ResourceData* coin = config.Get(ResourceType::Coin);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->FlyingResourceView.AssetId(), "templates/First.template.json");
+    EXPECT_EQ(config.Get(ResourceType::TimerConsumable), nullptr);
 }
 
 }  // namespace

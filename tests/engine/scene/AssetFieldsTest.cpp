@@ -3,7 +3,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/World.h"
-#include "engine/scene/AssetPointer.h"
+#include "engine/scene/AssetRef.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ReadContext.h"
@@ -13,14 +13,14 @@ namespace {
 
 using engine::Json;
 
-class AssetPointerTest : public ::testing::Test {
+class AssetFieldsTest : public ::testing::Test {
 protected:
     engine::World world;
     engine::Assets assets{world, COOKING_DEFAULT_CONTENT_DIR};
     engine::ContentReadContext context{assets};
 };
 
-TEST_F(AssetPointerTest, ASoundSourceReadsItsClipByIdAndWritesTheIdBack) {
+TEST_F(AssetFieldsTest, ASoundSourceReadsItsClipByIdAndWritesTheIdBack) {
     engine::AudioSource source;
     engine::FromJson(Json::parse(R"({"clip": "sounds/coins.wav", "loop": true})"), source, context);
     ASSERT_NE(source.clip, nullptr);
@@ -35,7 +35,7 @@ TEST_F(AssetPointerTest, ASoundSourceReadsItsClipByIdAndWritesTheIdBack) {
     EXPECT_TRUE(engine::ToJson(source)["clip"].is_null()) << "no id to write";
 }
 
-TEST_F(AssetPointerTest, AnImageReadsItsSpriteById) {
+TEST_F(AssetFieldsTest, AnImageReadsItsSpriteById) {
     engine::ui::Image image;
     engine::FromJson(Json::parse(R"({"sprite": "sprites/effects/coin.svg"})"), image, context);
     ASSERT_NE(image.sprite, nullptr);
@@ -43,7 +43,7 @@ TEST_F(AssetPointerTest, AnImageReadsItsSpriteById) {
     EXPECT_EQ(engine::ToJson(image)["sprite"], "sprites/effects/coin.svg");
 }
 
-TEST_F(AssetPointerTest, AMissingOrWrongAssetIsAFieldErrorNamingIt) {
+TEST_F(AssetFieldsTest, AMissingOrWrongAssetIsAFieldErrorNamingIt) {
     engine::AudioSource source;
     const char* bad[] = {R"({"clip": "sounds/none.wav"})", R"({"clip": "sounds/coins.wav#2"})",
                          R"({"clip": "sprites/effects/coin.svg"})", R"({"clip": 3})"};
@@ -54,7 +54,7 @@ TEST_F(AssetPointerTest, AMissingOrWrongAssetIsAFieldErrorNamingIt) {
     EXPECT_EQ(source.clip, nullptr);
 }
 
-TEST_F(AssetPointerTest, TheSoundAndWidgetComponentsCanBeNamedInContent) {
+TEST_F(AssetFieldsTest, TheSoundAndWidgetComponentsCanBeNamedInContent) {
     for (const char* name : {"AudioSource", "Canvas", "RectTransform", "Image", "Text"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr);
