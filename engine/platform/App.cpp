@@ -14,6 +14,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Validate.h"
+#include "engine/sdk/DrawnAdPresenter.h"
 #include "engine/sdk/HostInfo.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tweens/TweenRunner.h"
@@ -85,6 +86,7 @@ void App::InstallPlatformServices() {
     };
     InstallDesktopDevice(*_world, std::move(device));
     c.BindInstance<sdk::HostInfo>(std::make_shared<sdk::HostInfo>(sdk::HostInfo{_options.editor}));
+    c.BindInstance<sdk::IAdPresenter>(std::make_shared<sdk::DrawnAdPresenter>(*_world));
 
     std::error_code ec;
     if (!std::filesystem::is_directory(_options.contentDir, ec))

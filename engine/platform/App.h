@@ -3,14 +3,15 @@
 // loop (events, frame, screenshot, present). The executable and the tests build one.
 //
 // Bound in the project container when the game's start-up (installGame) runs:
-//   TaskScheduler, TweenRunner          installed first, before anything else
+//   TaskScheduler, TweenRunner   installed first, before anything else
 //   Camera, Pointer, AppOptions, RenderSystem, Backend
-//   pointer input (interface, then colliders; the pointer is latched once a frame, in the UiPointer phase)
-//   IAudioBackend                       SDL_mixer on the SDL backend, silent tracking when headless
-//   device services                     desktop set (--data-dir, --editor), links and clipboard through the
-//   backend sdk::HostInfo                       isEditor follows --editor sdk::IAdPresenter the drawn ad
-//   overlay and banner (BindDesktopSdks picks it up) Content and ISceneLoading           the scenes and
-//   assets of --content
+//   pointer input                interface, then colliders; the pointer is latched once a frame (UiPointer)
+//   IAudioBackend                SDL_mixer on the SDL backend, silent tracking when headless
+//   device services              the desktop set (--data-dir, --editor); links and clipboard go through
+//                                the backend
+//   sdk::HostInfo                isEditor follows --editor
+//   sdk::IAdPresenter            the drawn ad overlay and banner; BindDesktopSdks picks it up
+//   Content, ISceneLoading       the scenes and assets of --content
 //
 // Exit codes: 0 when the run went as asked; 1 when something failed (no backend, an unknown or broken
 // --scene, an unreadable or failing --input-script, a screenshot not written, content problems found by

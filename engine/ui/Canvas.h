@@ -2,8 +2,9 @@
 // The root of a screen-space interface. Its elements are laid out in canvas units from a reference
 // resolution (1920x1080) and scaled to the screen by matching the height: one canvas unit is
 // screenHeight / 1080 pixels, and the canvas is as wide as the screen's aspect makes it (1920 at 16:9).
-// Everything under it draws in the "UI" sorting layer, above Default sprites and below Highlight;
-// sortingOrder puts one canvas above another.
+// Everything under it draws in its sorting layer, "UI" unless set: above Default sprites and below
+// Highlight ones. A canvas in "Highlight" covers the highlighted sprites too (the ad overlay does).
+// Between canvases the layer counts first, then sortingOrder, for drawing and for the pointer alike.
 //
 // Canvas space: origin at the screen centre, x right, y up. Screen space: pixels, origin top-left.
 #include <glm/mat3x3.hpp>
@@ -13,6 +14,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/objects/Component.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 class Camera;
@@ -23,10 +25,12 @@ namespace engine::ui {
 class Canvas : public Component {
 public:
     glm::vec2 referenceResolution{1920.0f, 1080.0f};
+    SortingLayer sortingLayer = SortingLayer::UI;
     int sortingOrder = 0;
 
     static constexpr auto Fields() {
         return std::tuple{Field("referenceResolution", &Canvas::referenceResolution),
+                          Field("sortingLayer", &Canvas::sortingLayer),
                           Field("sortingOrder", &Canvas::sortingOrder)};
     }
 

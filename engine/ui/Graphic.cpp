@@ -19,6 +19,11 @@ Canvas* Graphic::GetCanvas() const {
     return Owner().GetComponentInParent<Canvas>(true);
 }
 
+SortingLayer Graphic::GetSortingLayer() const {
+    const Canvas* canvas = GetCanvas();
+    return canvas ? canvas->sortingLayer : SortingLayer::UI;
+}
+
 int Graphic::GetSortingOrder() const {
     const Canvas* canvas = GetCanvas();
     return canvas ? canvas->sortingOrder : 0;
@@ -55,7 +60,7 @@ void Graphic::SubmitTriangles(DrawList& list, const RenderContext& ctx, std::sha
         item.vertices.push_back({screen, uv, tint});
     }
     item.texture = std::move(texture);
-    item.key = {static_cast<int>(SortingLayer::UI), GetSortingOrder(), 0.0f, ctx.hierarchyIndex};
+    item.key = {static_cast<int>(GetSortingLayer()), GetSortingOrder(), 0.0f, ctx.hierarchyIndex};
     list.Add(std::move(item));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Base of the interface elements that draw (Image, Text): a colour, whether the element catches the
-// pointer, and the shared drawing path: its rectangle's triangles in the "UI" sorting layer at its
-// canvas's sorting order, clipped by the scroll views it sits in. Draw order inside a canvas is
-// hierarchy order, so later siblings draw on top; the pointer picks the topmost the same way.
+// pointer, and the shared drawing path: its rectangle's triangles in its canvas's sorting layer and order,
+// clipped by the scroll views it sits in. Draw order inside a canvas is hierarchy order, so later siblings
+// draw on top; the pointer picks the topmost the same way.
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -31,7 +31,7 @@ public:
 
     RectTransform* Rect() const;
     Canvas* GetCanvas() const;
-    SortingLayer GetSortingLayer() const override { return SortingLayer::UI; }
+    SortingLayer GetSortingLayer() const override;
     int GetSortingOrder() const override;
 
     // Whether the interface raycast hits this element at a screen point: a raycast target, active, under

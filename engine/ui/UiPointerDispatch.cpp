@@ -13,13 +13,14 @@ namespace engine::ui {
 
 Object* RaycastInterface(const World& world, glm::vec2 screen) {
     Object* best = nullptr;
-    std::tuple<int, size_t> bestRank{0, 0};
+    std::tuple<int, int, size_t> bestRank{0, 0, 0};
     size_t index = 0;
     auto visit = [&](const Object& o) {
         ++index;
         for (Graphic* g : o.GetComponents<Graphic>()) {
             if (!g->Raycast(screen)) continue;
-            std::tuple<int, size_t> rank{g->GetSortingOrder(), index};
+            std::tuple<int, int, size_t> rank{static_cast<int>(g->GetSortingLayer()), g->GetSortingOrder(),
+                                              index};
             if (!best || rank > bestRank) {
                 best = const_cast<Object*>(&o);
                 bestRank = rank;

@@ -1,7 +1,7 @@
 #pragma once
 // Runs in the UiPointer phase, before the colliders. A press goes to the topmost interface element
 // under the pointer that catches it (a Graphic with raycastTarget: last in hierarchy order within the
-// highest canvas sorting order), then up its parents to the first object with an interactable
+// highest canvas sorting layer and order), then up its parents to the first object with an interactable
 // IPointerHandler (a button, a hold button, a scroll view). That object's handlers get press, a drag
 // every held frame and the release (with overTarget telling whether the pointer is still over it), and
 // the press is marked consumed so the colliders do not see it. A press on an element with no

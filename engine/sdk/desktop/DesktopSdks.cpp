@@ -16,8 +16,10 @@ void ApplyEnvironment(DesktopAdSettings& settings) {
 
 void BindDesktopSdks(Container& container, World& world, DesktopSdkSettings settings) {
     auto journal = std::make_shared<EventJournal>(settings.dataFolder / AnalyticsJournalFileName);
-    container.BindFactory<IAdMediation>([&world, settings](Container&) {
-        return std::make_shared<DesktopAdMediation>(world, settings.adPresenter, settings.ads);
+    container.BindFactory<IAdMediation>([&world, settings](Container& c) {
+        std::shared_ptr<IAdPresenter> presenter = settings.adPresenter;
+        if (!presenter && c.HasBinding<IAdPresenter>()) presenter = c.ResolveShared<IAdPresenter>();
+        return std::make_shared<DesktopAdMediation>(world, std::move(presenter), settings.ads);
     });
     container.BindFactory<IGameAnalytics>([&world, journal, settings](Container&) {
         return std::make_shared<DesktopGameAnalytics>(

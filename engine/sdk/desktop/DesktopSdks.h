@@ -14,7 +14,9 @@ struct DesktopSdkSettings {
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder;
     DesktopAdSettings ads;
-    std::shared_ptr<IAdPresenter> adPresenter;  // none: ads draw nothing and only keep their time
+    // None: the IAdPresenter bound in the container (the app binds the drawn one), else ads draw nothing
+    // and only keep their time.
+    std::shared_ptr<IAdPresenter> adPresenter;
 };
 
 inline constexpr const char* AnalyticsJournalFileName = "analytics.jsonl";

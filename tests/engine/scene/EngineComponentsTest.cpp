@@ -74,7 +74,7 @@ const char* kScene = R"({"objects": [
     {"type": "AudioSource", "fields": {"clip": "sounds/pop.wav", "loop": true, "volume": 0.5, "music": true}}
   ]},
   {"name": "Canvas", "components": [
-    {"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "sortingOrder": 4}}
+    {"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "sortingLayer": "Highlight", "sortingOrder": 4}}
   ], "children": [
     {"name": "Panel", "components": [
       {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "pivot": [0, 1],
@@ -120,7 +120,7 @@ protected:
                      R"({"sprites": {"red": {"x": 0, "y": 0, "width": 20, "height": 20}}})");
         folder.Write("materials/Reveal.material.json", R"({"shader": "Reveal"})");
         folder.Write("anim/Blink.animator.json",
-                     R"({"states": [{"name": "Blink", "clip": {"loop": true, "tracks": [
+                     R"({"states": [{"name": "Blink", "clip": {"loop": true, "length": 1, "tracks": [
             {"sprite": [{"time": 0, "sprite": "sprites/two.svg#red"}, {"time": 0.5, "sprite": "sprites/two.svg"}]}]}}]})");
         content = std::make_unique<engine::Content>(world, folder.Path());
     }
@@ -199,6 +199,17 @@ TEST_F(EngineComponentFields, AssetFieldsHoldTheCataloguesAssets) {
     target.SetSprite(other);
     EXPECT_EQ(renderer.GetSprite(), other);
     EXPECT_EQ(renderer.SpriteAsset().Id(), "");
+}
+
+TEST_F(EngineComponentFields, AnAnimatorFromAFileDrivesTheSpriteRendererOfItsObject) {
+    world.ReplaceScene(Build(Json::parse(kScene)));
+    engine::Assets& assets = content->GetAssets();
+    auto& renderer = *world.ActiveScene().Find("Kitchen")->GetComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(nullptr);
+    world.RunFrames(1);  // entering the state sets its first pose
+    EXPECT_EQ(renderer.GetSprite(), assets.Load<engine::Sprite>("sprites/two.svg#red"));
+    world.RunFrames(16);  // speed 2: the second key, at 0.5 s of the clip, is due after 0.25 s
+    EXPECT_EQ(renderer.GetSprite(), assets.Load<engine::Sprite>("sprites/two.svg"));
 }
 
 TEST_F(EngineComponentFields, ABrokenAssetFieldNamesTheObjectComponentAndField) {
