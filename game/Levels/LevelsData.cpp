@@ -1,6 +1,7 @@
 #include "game/Levels/LevelsData.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/ConfigAsset.h"
 
 namespace game::Levels {
 
@@ -21,3 +22,5 @@ int LevelsData::GetLevelIndex(const std::string& sceneName) const {
 }
 
 }  // namespace game::Levels
+
+ENGINE_REGISTER_CONFIG_ASSET(game::Levels::LevelsData, "LevelsData")

@@ -5,6 +5,7 @@
 #include "engine/objects/Object.h"
 #include "engine/render/Camera.h"
 #include "game/Audio/IAudioService.h"
+#include "game/LevelActions/ActionMechanics.h"
 #include "game/NewScripts/CookingGameController.h"
 #include "game/UI/GameUi.h"
 
@@ -24,7 +25,8 @@ void StepItem::Init() {
 }
 
 NewScripts::CookingGameController& StepItem::Controller() const {
-    if (!_controller) throw engine::InvalidOperationException("Step item '" + Owner().Path() + "' has no level controller");
+    if (!_controller)
+        throw engine::InvalidOperationException("Step item '" + Owner().Path() + "' has no level controller");
     return *_controller;
 }
 
@@ -54,12 +56,12 @@ void StepItem::IncreaseStepId(int value) {
     stepId += value;
 }
 
-bool StepItem::InputAllowed() const { return _ignoreBlockedInput || !_gameUi || !_gameUi->IsGameInputBlocked(); }
+bool StepItem::InputAllowed() const {
+    return _ignoreBlockedInput || !_gameUi || !_gameUi->IsGameInputBlocked();
+}
 
 glm::vec3 StepItem::PointerPoint() const {
-    glm::vec3 p = MainCamera ? MainCamera->ScreenToWorld(_lastPointerScreen) : glm::vec3(_lastPointerScreen, 0.0f);
-    p.z = 0;
-    return p;
+    return LevelActions::PointerPoint(MainCamera, _lastPointerScreen);
 }
 
 void StepItem::OnPointerDown(const engine::PointerEventData& e) {

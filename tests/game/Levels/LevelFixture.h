@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/World.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Pointer.h"
+#include "engine/objects/World.h"
 #include "engine/sdk/HostInfo.h"
 #include "engine/sdk/fakes/FakeAppAnalytics.h"
 #include "engine/sdk/fakes/FakeGameAnalytics.h"
@@ -46,15 +47,19 @@ struct FakeSaveLoadService : game::SaveLoad::Contracts::ISaveLoadService {
         saves.push_back(type.Name);
         co_return;
     }
-    engine::Task<std::shared_ptr<void>> LoadRecordAsync(const game::SaveLoad::Contracts::RecordType&) override {
+    engine::Task<std::shared_ptr<void>> LoadRecordAsync(
+        const game::SaveLoad::Contracts::RecordType&) override {
         co_return nullptr;
     }
-    engine::Task<bool> ExistsRecordAsync(const game::SaveLoad::Contracts::RecordType&) override { co_return false; }
+    engine::Task<bool> ExistsRecordAsync(const game::SaveLoad::Contracts::RecordType&) override {
+        co_return false;
+    }
     size_t Count(const std::string& name) const { return std::count(saves.begin(), saves.end(), name); }
 };
 
 struct FakeAudioService : game::Audio::IAudioService {
     std::vector<std::string> calls;
+    std::vector<std::string> clipsPlayed;  // one-shot clips by name, in play order
     int nextId = 0;
     void PlayMusic() override { calls.push_back("PlayMusic"); }
     void PauseMusic() override { calls.push_back("PauseMusic"); }
@@ -68,7 +73,10 @@ struct FakeAudioService : game::Audio::IAudioService {
         calls.push_back("Play:" + engine::EnumToString(id));
         return true;
     }
-    void TryPlayEffect(const game::Audio::Clip& clip) override { calls.push_back(clip ? "Play" : "PlayNothing"); }
+    void TryPlayEffect(const game::Audio::Clip& clip) override {
+        calls.push_back(clip ? "Play" : "PlayNothing");
+        if (clip) clipsPlayed.push_back(clip->Name());
+    }
     void TryPlayEffect(game::Audio::AudioEffectId id, bool) override {
         calls.push_back("Play:" + engine::EnumToString(id));
     }
@@ -118,18 +126,42 @@ public:
 
 class OtherTestPanel : public TestPanel {};
 
-struct LevelFixture {
-    engine::World world;
+// The project-wide services a level scene injects, as doubles, and the analytics component.
+struct ProjectDoubles {
     std::shared_ptr<FakeSaveLoadService> saves = std::make_shared<FakeSaveLoadService>();
     std::shared_ptr<FakeAudioService> audio = std::make_shared<FakeAudioService>();
     std::shared_ptr<FakeSceneLoader> loader = std::make_shared<FakeSceneLoader>();
     std::shared_ptr<game::SaveLoad::Data::SaveDataHolder> holder =
         std::make_shared<game::SaveLoad::Data::SaveDataHolder>();
+    std::shared_ptr<engine::Pointer> pointer = std::make_shared<engine::Pointer>();
+    std::shared_ptr<engine::sdk::FakeGameAnalytics> gameAnalytics =
+        std::make_shared<engine::sdk::FakeGameAnalytics>();
+    std::shared_ptr<engine::sdk::FakeAppAnalytics> appAnalytics =
+        std::make_shared<engine::sdk::FakeAppAnalytics>();
+
+    void Install(engine::World& world) {
+        engine::TaskScheduler::Of(world);
+        engine::TweenRunner::Of(world);
+        auto& c = world.ProjectContainer();
+        c.BindInstance<game::SaveLoad::Contracts::ISaveLoadService>(saves);
+        c.BindInstance<game::Audio::IAudioService>(audio);
+        c.BindInstance<game::SceneLoading::ISceneLoader>(loader);
+        c.BindInstance(holder);
+        c.BindInstance(pointer);
+        c.BindExisting(world);
+        c.BindSingle<game::Ads::InterstitialController>();
+        c.BindInstance<engine::sdk::IGameAnalytics>(gameAnalytics);
+        c.BindInstance<engine::sdk::IAppAnalytics>(appAnalytics);
+        c.BindInstance(std::make_shared<engine::sdk::HostInfo>(engine::sdk::HostInfo{false}));
+        auto& analytics = world.PersistentScene().CreateObject("Analytics");
+        analytics.AddComponent<game::Analytics::AnalyticsManager>();
+    }
+};
+
+struct LevelFixture : ProjectDoubles {
+    engine::World world;
     std::shared_ptr<game::Levels::LevelsData> levels = std::make_shared<game::Levels::LevelsData>();
     std::shared_ptr<game::Levels::LevelConfig> config = std::make_shared<game::Levels::LevelConfig>();
-    std::shared_ptr<engine::Pointer> pointer = std::make_shared<engine::Pointer>();
-    std::shared_ptr<engine::sdk::FakeGameAnalytics> gameAnalytics = std::make_shared<engine::sdk::FakeGameAnalytics>();
-    std::shared_ptr<engine::sdk::FakeAppAnalytics> appAnalytics = std::make_shared<engine::sdk::FakeAppAnalytics>();
 
     std::unique_ptr<engine::Scene> scene;
     engine::Object* root = nullptr;
@@ -141,24 +173,10 @@ struct LevelFixture {
     std::vector<game::NewScripts::Tier*> tiers;
 
     LevelFixture() {
-        engine::TaskScheduler::Of(world);
-        engine::TweenRunner::Of(world);
+        Install(world);
         levels->_levelsInOrder = {"LevelA", "LevelB", "LevelC"};
         config->AnalyticLevelName = "Test";
-        auto& c = world.ProjectContainer();
-        c.BindInstance<game::SaveLoad::Contracts::ISaveLoadService>(saves);
-        c.BindInstance<game::Audio::IAudioService>(audio);
-        c.BindInstance<game::SceneLoading::ISceneLoader>(loader);
-        c.BindInstance(holder);
-        c.BindInstance(levels);
-        c.BindInstance(pointer);
-        c.BindExisting(world);
-        c.BindSingle<game::Ads::InterstitialController>();
-        c.BindInstance<engine::sdk::IGameAnalytics>(gameAnalytics);
-        c.BindInstance<engine::sdk::IAppAnalytics>(appAnalytics);
-        c.BindInstance(std::make_shared<engine::sdk::HostInfo>(engine::sdk::HostInfo{false}));
-        auto& analytics = world.PersistentScene().CreateObject("Analytics");
-        analytics.AddComponent<game::Analytics::AnalyticsManager>();
+        world.ProjectContainer().BindInstance(levels);
 
         scene = world.NewScene("Level");
         root = &scene->CreateObject("Level");
@@ -175,6 +193,7 @@ struct LevelFixture {
         auto& smokeObject = root->CreateChild("Smoke");
         smokeObject.SetActive(false);
         smoke = &smokeObject.AddComponent<game::SmokeAnimController>();
+        smoke->_animation = engine::HandleOf(&smokeObject);
     }
 
     engine::Object& AddTier() {
@@ -213,7 +232,8 @@ struct LevelFixture {
 
     std::vector<std::string> DesignEventNames() const {
         std::vector<std::string> names;
-        for (const auto& e : gameAnalytics->designEvents) names.push_back(e.eventId);
+        for (const auto& e : gameAnalytics->designEvents)
+            names.push_back(e.eventId);
         return names;
     }
     std::string TimeTracked() const {

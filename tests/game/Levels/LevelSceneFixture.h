@@ -1,0 +1,63 @@
+#pragma once
+// A real level scene from the content folder, loaded through engine::Content into a headless world
+// with a camera, the pointer systems and doubles of the project's services (save, sound, scene
+// loading, analytics), so an input script can play it from its first step to its end.
+#include <memory>
+#include <string>
+
+#include "LevelFixture.h"
+#include "engine/input/InputScriptRunner.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Content.h"
+
+namespace leveltest {
+
+struct LevelSceneFixture : ProjectDoubles {
+    engine::World world;
+    std::shared_ptr<engine::Camera> camera = std::make_shared<engine::Camera>();
+    std::shared_ptr<engine::PointerInput> input;
+    // Declared last: it must go before the world.
+    std::unique_ptr<engine::Content> content;
+
+    LevelSceneFixture() {
+        Install(world);
+        world.ProjectContainer().BindInstance(camera);
+        input = engine::InstallPointerInput(world);
+        content = std::make_unique<engine::Content>(world, COOKING_DEFAULT_CONTENT_DIR);
+        world.ProjectContainer().BindInstance(
+            content->GetAssets().Load<game::Levels::LevelsData>("config/levels.asset.json"));
+    }
+    ~LevelSceneFixture() { content.reset(); }
+
+    const game::Levels::LevelsData& Levels() {
+        return world.ProjectContainer().Resolve<game::Levels::LevelsData>();
+    }
+
+    // Loads the scene as the saved progress would: the saved level index points at it.
+    void Load(const std::string& scene) {
+        holder->ProgressData->Level = Levels().GetLevelIndex(scene);
+        content->LoadScene(scene);
+        world.RunFrames(1);
+    }
+
+    std::shared_ptr<engine::InputScriptRunner> Play(const std::string& scriptFile) {
+        return engine::InputScriptRunner::Start(world, engine::InputScript::LoadFile(scriptFile));
+    }
+
+    // Frames until the script has ended and the next scene was asked for, at most `seconds` of game time.
+    void RunUntilEnd(const engine::InputScriptRunner& runner, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (runner.IsFinished() && !loader->loads.empty()) return;
+            world.RunFrames(1);
+        }
+    }
+
+    bool AppEventLogged(const std::string& name) const {
+        for (const auto& e : appAnalytics->events)
+            if (e.name == name) return true;
+        return false;
+    }
+};
+
+}  // namespace leveltest
