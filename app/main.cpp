@@ -3,17 +3,17 @@
 // plugs into the app's installGame and showStartScene hooks.
 #include <exception>
 
-#include "app/DemoScene.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "game/GameInstall.h"
 
 int main(int argc, char** argv) {
     engine::ParsedCommandLine parsed = engine::ParseCommandLine(argc, argv);
     if (parsed.exitCode) return *parsed.exitCode;
     try {
         engine::App app(parsed.options);
-        // Until the game's start-up shows its own first scene, the start scene is the demo kitchen.
-        app.GetHooks().showStartScene = demo::ShowDemoScene;
+        app.GetHooks().installGame = game::InstallGame;
+        app.GetHooks().showStartScene = game::ShowStartScene;
         return app.Run();
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Stopped by an unhandled error: ") + e.what());

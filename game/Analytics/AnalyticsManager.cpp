@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/objects/Object.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/sdk/HostInfo.h"
 
 namespace game::Analytics {
@@ -103,3 +104,5 @@ void AnalyticsManager::LogEvent(std::string_view eventName) {
 }
 
 }  // namespace game::Analytics
+
+ENGINE_REGISTER_COMPONENT(game::Analytics::AnalyticsManager, "AnalyticsManager")

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tasks/Waits.h"
 
 namespace game::Notifications {
@@ -53,3 +54,5 @@ void PushNotifications::OnMessageReceived(const engine::sdk::MessageReceivedEven
 }
 
 }  // namespace game::Notifications
+
+ENGINE_REGISTER_COMPONENT(game::Notifications::PushNotifications, "PushNotifications")

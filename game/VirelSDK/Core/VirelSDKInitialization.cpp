@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/objects/Object.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/VirelSDK/Analytics/Analytics.h"
 #include "game/VirelSDK/Integrations/SocialSdkInit.h"
 
@@ -27,3 +28,5 @@ void VirelSDKInitialization::StartThoseDue(Enums::InitType moment) {
 }
 
 }  // namespace game::VirelSDK::Core
+
+ENGINE_REGISTER_COMPONENT(game::VirelSDK::Core::VirelSDKInitialization, "VirelSDKInitialization")
