@@ -14,11 +14,11 @@ run_suite() {
 }
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# Broken level content fails the run like a failing test: every scene, template and asset must load.
-./build/test/cooking-game --validate --content content
 # The optimised executable the play command builds must build too.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/release -j"$JOBS" --target cooking-game
+# Broken level content fails the run like a failing test: every scene, template and asset must load.
+./build/test/cooking-game --validate --content content
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
 bash tools/fuzz.sh 20
 if [ -x tools/extra-checks.sh ]; then tools/extra-checks.sh; fi

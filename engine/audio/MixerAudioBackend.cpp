@@ -45,6 +45,9 @@ bool MixerAudioBackend::EnsureDevice() {
     }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(32);
+    // SDL_mixer marks a paused channel with SDL's tick count, so a pause in SDL's very first
+    // millisecond (a device that opens at once, as the dummy one does) would not hold.
+    if (SDL_GetTicks64() == 0) SDL_Delay(1);
     _state = DeviceState::Open;
     return true;
 }

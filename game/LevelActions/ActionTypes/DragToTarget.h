@@ -45,7 +45,7 @@ public:
     float delay = 0;
     engine::Handle<SmokeAnimController> smoke;
 
-    static auto Fields() {
+    static constexpr auto Fields() {
         using D = DragToTarget;
         return std::tuple_cat(
             StepItem::Fields(),
