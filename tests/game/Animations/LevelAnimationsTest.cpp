@@ -346,11 +346,15 @@ TEST(CustomAnimationSounds, PlaysEachSoundAtItsTimeEvenAfterItsObjectIsGone) {
     object.SetActive(true);
     const double start = w.Now();
     std::vector<double> playedAt;
+    bool destroyed = false;  // the object is freed at the end of the frame: ask it nothing after
     w.world.RunUntil(
         [&] {
             while (playedAt.size() < w.audio->Count("Play"))
                 playedAt.push_back(w.Now() - start);
-            if (w.Now() - start >= 0.3 && !object.IsDestroyed()) object.Destroy();
+            if (w.Now() - start >= 0.3 && !destroyed) {
+                object.Destroy();
+                destroyed = true;
+            }
             return w.Now() - start > 1.0;
         },
         200);
