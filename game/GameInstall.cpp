@@ -11,6 +11,8 @@
 #include "engine/tweens/TweenRunner.h"
 #include "game/Ads/AdConfig.h"
 #include "game/ProjectContext.h"
+#include "game/StartScreen/FirstScene.h"
+#include "engine/scene/SceneLoading.h"
 
 namespace game {
 namespace {
@@ -36,6 +38,17 @@ void InstallGame(engine::App& app) {
     InstallProject(world);
     if (!world.ProjectContainer().HasBinding<engine::sdk::IAdMediation>())
         InstallDesktopSdks(world, app.Options());
+    // --scene NAME: start as usual through the start screen (records loaded, sound and wallet ready),
+    // then open that scene instead of the saved level.
+    app.GetHooks().loadScene = [](engine::App& app, const std::string& name) {
+        engine::World& world = app.GetWorld();
+        engine::Container& c = world.ProjectContainer();
+        if (!c.Resolve<engine::ISceneLoading>().HasScene(name)) return false;
+        if (name != StartSceneName)
+            c.BindInstance(std::make_shared<StartScreen::FirstScene>(StartScreen::FirstScene{name}));
+        OpenStartScene(world);
+        return true;
+    };
 }
 
 void InstallProject(engine::World& world) {

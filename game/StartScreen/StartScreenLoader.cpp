@@ -1,5 +1,7 @@
 #include "game/StartScreen/StartScreenLoader.h"
 
+#include "game/StartScreen/FirstScene.h"
+
 #include <functional>
 #include <vector>
 
@@ -65,6 +67,7 @@ void StartScreenLoader::Construct(engine::Container& c) {
     _remoteConfig = c.ResolveShared<Analytics::AbTesting::RemoteConfigManager>();
     _socialSdkInit = c.ResolveShared<VirelSDK::Integrations::SocialSdkInit>();
     _isEditor = engine::sdk::IsEditor(c);
+    _firstScene = c.TryResolve<FirstScene>();
 }
 
 void StartScreenLoader::OnCreate() {
@@ -168,6 +171,13 @@ void StartScreenLoader::LoadScene() {
         progress.Level = 0;
         _saveLoadService->Save(_saveDataHolder->ProgressData);
         levelIndex = 0;
+    }
+    // A scene named on the command line opens once, in place of the saved level.
+    if (_firstScene && !_firstScene->sceneName.empty()) {
+        std::string scene = std::move(_firstScene->sceneName);
+        _firstScene->sceneName.clear();
+        _sceneLoader->LoadSceneAsync(scene);
+        return;
     }
     if (!_isEditor) _sceneLoader->LoadSceneAsync(_levelsData->GetLevelName(levelIndex));
 }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/objects/Component.h"
+#include "game/StartScreen/FirstScene.h"
 #include "engine/scene/FieldKinds.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/RectTransform.h"
@@ -83,6 +84,7 @@ private:
     std::shared_ptr<Ads::IAdService> _adService;
     std::shared_ptr<SceneLoading::ISceneLoader> _sceneLoader;
     std::shared_ptr<Levels::LevelsData> _levelsData;
+    FirstScene* _firstScene = nullptr;  // --scene, if given
     std::shared_ptr<WalletService::IWallet> _wallet;
     std::shared_ptr<Analytics::AbTesting::RemoteConfigManager> _remoteConfig;
     std::shared_ptr<VirelSDK::Integrations::SocialSdkInit> _socialSdkInit;
