@@ -5,6 +5,7 @@
 #include "engine/device/ApplicationInfo.h"
 #include "engine/platform/App.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/sdk/HostInfo.h"
 #include "engine/sdk/desktop/DesktopSdks.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -12,7 +13,6 @@
 #include "game/Ads/AdConfig.h"
 #include "game/ProjectContext.h"
 #include "game/StartScreen/FirstScene.h"
-#include "engine/scene/SceneLoading.h"
 
 namespace game {
 namespace {

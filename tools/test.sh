@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
+# Style first: a source that clang-format would change fails the run.
+bash tools/check-format.sh
 
 JOBS=${JOBS:-$(nproc)}
 run_suite() {

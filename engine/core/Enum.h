@@ -58,13 +58,13 @@ std::optional<E> EnumFromString(std::string_view name, bool ignoreCase = false) 
 
 }  // namespace engine
 
-#define ENGINE_ENUM_NAMES(EnumType, ...)                               \
-    template <>                                                        \
-    struct engine::EnumNames<EnumType> {                               \
-        static std::span<const EnumType> Values() {                    \
-            using enum EnumType;                                       \
-            static constexpr EnumType values[] = {__VA_ARGS__};        \
-            return values;                                             \
-        }                                                              \
-        static std::string_view Joined() { return #__VA_ARGS__; }      \
+#define ENGINE_ENUM_NAMES(EnumType, ...)                          \
+    template <>                                                   \
+    struct engine::EnumNames<EnumType> {                          \
+        static std::span<const EnumType> Values() {               \
+            using enum EnumType;                                  \
+            static constexpr EnumType values[] = {__VA_ARGS__};   \
+            return values;                                        \
+        }                                                         \
+        static std::string_view Joined() { return #__VA_ARGS__; } \
     };

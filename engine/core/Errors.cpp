@@ -16,6 +16,7 @@ ArgumentOutOfRangeException::ArgumentOutOfRangeException(const std::string& para
     : ArgumentException(message + " (Parameter '" + parameter + "')"), _parameter(parameter) {}
 
 DeadHandleError::DeadHandleError(const std::string& typeName)
-    : Error("The object of type '" + typeName + "' has been destroyed but you are still trying to access it.") {}
+    : Error("The object of type '" + typeName +
+            "' has been destroyed but you are still trying to access it.") {}
 
 }  // namespace engine

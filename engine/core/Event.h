@@ -86,7 +86,8 @@ public:
     void Invoke(Args... args) const {
         if (_slots.empty()) return;
         auto snapshot = _slots;
-        for (const auto& slot : snapshot) slot->handler(args...);
+        for (const auto& slot : snapshot)
+            slot->handler(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 

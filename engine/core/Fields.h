@@ -31,7 +31,9 @@ constexpr FieldDecl<Owner, Value> Field(std::string_view name, Value Owner::*mem
 }
 
 template <class T>
-concept HasFields = requires { T::Fields(); };
+concept HasFields = requires {
+    T::Fields();
+};
 
 // Calls visit(name, member&) for each declared field of obj, in declaration order.
 template <HasFields T, class Visitor>

@@ -40,8 +40,8 @@ public:
 
     // Handle<Derived> -> Handle<Base>.
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : _life(other.LifeBlock()), _ptr(other.Raw()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : _life(other.LifeBlock()), _ptr(other.Raw()) {}
 
     T* Get() const { return _life && _life->alive ? _ptr : nullptr; }
     T* operator->() const { return &Deref(); }
@@ -73,8 +73,7 @@ private:
 
 // A handle to anything derived from Trackable.
 template <class T>
-    requires std::is_base_of_v<Trackable, T>
-Handle<T> HandleOf(T* target) {
+requires std::is_base_of_v<Trackable, T> Handle<T> HandleOf(T* target) {
     return target ? Handle<T>(*target, target) : Handle<T>();
 }
 

@@ -7,15 +7,23 @@ namespace detail {
 
 std::string JsonKindName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a bool";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a bool";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "a whole number";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a text";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "a whole number";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a text";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 
@@ -36,7 +44,9 @@ void Rethrow(const FieldError& e, const std::string& prefix) {
 
 }  // namespace detail
 
-Json JsonCodec<Color>::ToJson(const Color& c) { return Json{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}; }
+Json JsonCodec<Color>::ToJson(const Color& c) {
+    return Json{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
+}
 
 void JsonCodec<Color>::FromJson(const Json& j, Color& c, JsonReadContext&) {
     if (j.is_string()) {
@@ -49,7 +59,8 @@ void JsonCodec<Color>::FromJson(const Json& j, Color& c, JsonReadContext&) {
             n = std::sscanf(s.c_str() + 1, "%02x%02x%02x%02x", &r, &g, &b, &a);
             ok = n >= 3;
         }
-        if (!ok) throw FieldError("", "expected a colour like \"#ffcc00\" or \"#ffcc0080\", got \"" + s + "\"");
+        if (!ok)
+            throw FieldError("", "expected a colour like \"#ffcc00\" or \"#ffcc0080\", got \"" + s + "\"");
         c = Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
                              static_cast<uint8_t>(a));
         return;

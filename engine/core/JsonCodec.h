@@ -102,8 +102,9 @@ struct JsonCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I,
         if (j.is_number_integer()) {
             if constexpr (std::is_signed_v<I>) {
                 auto x = j.get<long long>();
-                if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(
-                                                                               std::numeric_limits<I>::max()))
+                if (j.is_number_unsigned() &&
+                    j.get<unsigned long long>() >
+                        static_cast<unsigned long long>(std::numeric_limits<I>::max()))
                     throw FieldError("", "number out of range");
                 if (x < static_cast<long long>(std::numeric_limits<I>::min()) ||
                     x > static_cast<long long>(std::numeric_limits<I>::max()))
@@ -143,8 +144,10 @@ struct JsonCodec<E> {
         auto parsed = EnumFromString<E>(j.get<std::string>());
         if (!parsed) {
             std::string names;
-            for (const auto& n : EnumNameList<E>()) names += (names.empty() ? "" : ", ") + n;
-            throw FieldError("", "unknown value \"" + j.get<std::string>() + "\" (expected one of " + names + ")");
+            for (const auto& n : EnumNameList<E>())
+                names += (names.empty() ? "" : ", ") + n;
+            throw FieldError(
+                "", "unknown value \"" + j.get<std::string>() + "\" (expected one of " + names + ")");
         }
         v = *parsed;
     }
@@ -155,7 +158,8 @@ struct JsonCodec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static Json ToJson(const V& v) {
         Json j = Json::array();
-        for (int i = 0; i < N; ++i) j.push_back(v[i]);
+        for (int i = 0; i < N; ++i)
+            j.push_back(v[i]);
         return j;
     }
     static void FromJson(const Json& j, V& v, JsonReadContext&) {
@@ -183,7 +187,8 @@ template <class V>
 struct JsonCodec<std::vector<V>> {
     static Json ToJson(const std::vector<V>& list) {
         Json j = Json::array();
-        for (const auto& item : list) j.push_back(JsonCodec<V>::ToJson(item));
+        for (const auto& item : list)
+            j.push_back(JsonCodec<V>::ToJson(item));
         return j;
     }
     static void FromJson(const Json& j, std::vector<V>& list, JsonReadContext& ctx) {
@@ -205,7 +210,8 @@ template <>
 struct JsonCodec<std::vector<bool>> {
     static Json ToJson(const std::vector<bool>& list) {
         Json j = Json::array();
-        for (bool item : list) j.push_back(item);
+        for (bool item : list)
+            j.push_back(item);
         return j;
     }
     static void FromJson(const Json& j, std::vector<bool>& list, JsonReadContext& ctx) {
@@ -228,12 +234,15 @@ template <class K, class V>
 struct JsonCodec<std::map<K, V>> {
     static_assert(std::is_same_v<K, std::string> || NamedEnum<K>, "map keys are texts or named enums");
     static std::string KeyText(const K& k) {
-        if constexpr (std::is_same_v<K, std::string>) return k;
-        else return EnumToString(k);
+        if constexpr (std::is_same_v<K, std::string>)
+            return k;
+        else
+            return EnumToString(k);
     }
     static Json ToJson(const std::map<K, V>& map) {
         Json j = Json::object();
-        for (const auto& [k, v] : map) j[KeyText(k)] = JsonCodec<V>::ToJson(v);
+        for (const auto& [k, v] : map)
+            j[KeyText(k)] = JsonCodec<V>::ToJson(v);
         return j;
     }
     static void FromJson(const Json& j, std::map<K, V>& map, JsonReadContext& ctx) {

@@ -31,9 +31,12 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -43,7 +46,8 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view tag, std::string_view text) {
     auto& state = State();
     LogLine line{level, std::string(tag), std::string(text)};
-    for (LogCapture* capture : state.captures) capture->_lines.push_back(line);
+    for (LogCapture* capture : state.captures)
+        capture->_lines.push_back(line);
     state.logger->log(ToSpd(level), "{}", line.Full());
 }
 
@@ -58,14 +62,18 @@ void Log::SetConsoleEnabled(bool enabled) {
     State().console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
 }
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = State().captures;
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     return std::any_of(_lines.begin(), _lines.end(), [&](const LogLine& l) {

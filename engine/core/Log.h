@@ -22,12 +22,24 @@ struct LogLine {
 namespace Log {
 void Write(LogLevel level, std::string_view tag, std::string_view text);
 
-inline void Info(std::string_view text) { Write(LogLevel::Info, {}, text); }
-inline void Warning(std::string_view text) { Write(LogLevel::Warning, {}, text); }
-inline void Error(std::string_view text) { Write(LogLevel::Error, {}, text); }
-inline void Info(std::string_view tag, std::string_view text) { Write(LogLevel::Info, tag, text); }
-inline void Warning(std::string_view tag, std::string_view text) { Write(LogLevel::Warning, tag, text); }
-inline void Error(std::string_view tag, std::string_view text) { Write(LogLevel::Error, tag, text); }
+inline void Info(std::string_view text) {
+    Write(LogLevel::Info, {}, text);
+}
+inline void Warning(std::string_view text) {
+    Write(LogLevel::Warning, {}, text);
+}
+inline void Error(std::string_view text) {
+    Write(LogLevel::Error, {}, text);
+}
+inline void Info(std::string_view tag, std::string_view text) {
+    Write(LogLevel::Info, tag, text);
+}
+inline void Warning(std::string_view tag, std::string_view text) {
+    Write(LogLevel::Warning, tag, text);
+}
+inline void Error(std::string_view tag, std::string_view text) {
+    Write(LogLevel::Error, tag, text);
+}
 
 // Also write every line to this file (created or appended).
 void AddFileSink(const std::string& path);

@@ -32,7 +32,9 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::fmin(std::fmax(v, lo), hi);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 glm::vec2 Random::InsideUnitCircle() {
     double angle = Range(0.0, 2.0 * std::numbers::pi);

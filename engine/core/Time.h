@@ -6,11 +6,11 @@ namespace engine {
 
 class Time {
 public:
-    float DeltaTime() const { return _delta; }              // scaled
+    float DeltaTime() const { return _delta; }  // scaled
     float UnscaledDeltaTime() const { return _unscaledDelta; }
     float TimeScale() const { return _scale; }
     void SetTimeScale(float scale) { _scale = std::max(0.0f, scale); }
-    double TimeSinceStart() const { return _time; }          // scaled
+    double TimeSinceStart() const { return _time; }  // scaled
     double UnscaledTimeSinceStart() const { return _unscaledTime; }
     long FrameCount() const { return _frame; }
     int TargetFrameRate() const { return _targetFrameRate; }

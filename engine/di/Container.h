@@ -25,8 +25,10 @@ public:
 // otherwise it is default-constructed.
 template <class T>
 std::shared_ptr<T> ConstructWith(Container& c) {
-    if constexpr (std::is_constructible_v<T, Container&>) return std::make_shared<T>(c);
-    else return std::make_shared<T>();
+    if constexpr (std::is_constructible_v<T, Container&>)
+        return std::make_shared<T>(c);
+    else
+        return std::make_shared<T>();
 }
 
 class Container {
@@ -85,7 +87,8 @@ public:
         auto [binding, owner] = FindWithOwner(typeid(T));
         if (!binding) throw ResolveError("No binding for type " + TypeName<T>());
         if (!binding->instance) {
-            if (binding->resolving) throw ResolveError("Circular dependency while resolving " + TypeName<T>());
+            if (binding->resolving)
+                throw ResolveError("Circular dependency while resolving " + TypeName<T>());
             binding->resolving = true;
             std::shared_ptr<void> made;
             try {
@@ -121,7 +124,8 @@ public:
         // list holds the last one.
         for (auto& [type, binding] : _bindings)
             binding.instance.reset();
-        while (!_creationOrder.empty()) _creationOrder.pop_back();
+        while (!_creationOrder.empty())
+            _creationOrder.pop_back();
         _bindings.clear();
     }
 

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-World& Component::GetWorld() const { return _owner->GetWorld(); }
+World& Component::GetWorld() const {
+    return _owner->GetWorld();
+}
 
-const Time& Component::GetTime() const { return _owner->GetWorld().GetTime(); }
+const Time& Component::GetTime() const {
+    return _owner->GetWorld().GetTime();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -26,6 +30,8 @@ bool Component::DestroyPending() const {
     return _destroyRequested || (_owner && _owner->DestroyPending());
 }
 
-std::string Component::TypeLabel() const { return ShortTypeName(Demangle(typeid(*this).name())); }
+std::string Component::TypeLabel() const {
+    return ShortTypeName(Demangle(typeid(*this).name()));
+}
 
 }  // namespace engine

@@ -70,8 +70,7 @@ private:
 };
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-Handle<T> HandleOf(T& component) {
+requires std::is_base_of_v<Component, T> Handle<T> HandleOf(T& component) {
     return Handle<T>(component, &component);
 }
 

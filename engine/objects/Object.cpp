@@ -27,9 +27,13 @@ Object::~Object() {
     }
 }
 
-World& Object::GetWorld() const { return _scene->GetWorld(); }
+World& Object::GetWorld() const {
+    return _scene->GetWorld();
+}
 
-std::string Object::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
+std::string Object::Path() const {
+    return _parent ? _parent->Path() + "/" + _name : _name;
+}
 
 bool Object::ActiveInHierarchy() const {
     for (const Object* o = this; o; o = o->_parent)
@@ -54,7 +58,8 @@ void Object::SyncComponents() {
     World& world = GetWorld();
     std::vector<Handle<Component>> snapshot;
     snapshot.reserve(_components.size());
-    for (auto& c : _components) snapshot.push_back(HandleOf(*c));
+    for (auto& c : _components)
+        snapshot.push_back(HandleOf(*c));
     for (auto& h : snapshot)
         if (Component* c = h.Get()) world.Sync(*c);
 }
@@ -66,7 +71,8 @@ void Object::SyncSubtree() {
     if (!self) return;
     std::vector<Handle<Object>> children;
     children.reserve(_children.size());
-    for (auto& c : _children) children.push_back(HandleOf(c.get()));
+    for (auto& c : _children)
+        children.push_back(HandleOf(c.get()));
     for (auto& h : children)
         if (Object* child = h.Get()) child->SyncSubtree();
 }
@@ -90,7 +96,8 @@ std::unique_ptr<Object> Object::DetachFromParent() {
 
 void Object::SetSceneRecursive(Scene& scene) {
     _scene = &scene;
-    for (auto& c : _children) c->SetSceneRecursive(scene);
+    for (auto& c : _children)
+        c->SetSceneRecursive(scene);
 }
 
 bool Object::IsDescendantOf(const Object& other) const {
@@ -148,13 +155,19 @@ Object* Object::Find(std::string_view relativePath) const {
     return const_cast<Object*>(current);
 }
 
-Object& Object::CreateChild(std::string name) { return _scene->CreateObject(std::move(name), this); }
+Object& Object::CreateChild(std::string name) {
+    return _scene->CreateObject(std::move(name), this);
+}
 
 // --- transform ---
 
-glm::quat Object::LocalRotation() const { return RotationFromEuler(_localEuler); }
+glm::quat Object::LocalRotation() const {
+    return RotationFromEuler(_localEuler);
+}
 
-glm::quat Object::Rotation() const { return _parent ? _parent->Rotation() * LocalRotation() : LocalRotation(); }
+glm::quat Object::Rotation() const {
+    return _parent ? _parent->Rotation() * LocalRotation() : LocalRotation();
+}
 
 void Object::SetRotation(glm::quat worldRotation) {
     glm::quat local = _parent ? glm::inverse(_parent->Rotation()) * worldRotation : worldRotation;
@@ -175,19 +188,29 @@ glm::mat4 Object::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
-glm::mat4 Object::LocalToWorld() const { return _parent ? _parent->LocalToWorld() * LocalMatrix() : LocalMatrix(); }
+glm::mat4 Object::LocalToWorld() const {
+    return _parent ? _parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+}
 
-glm::mat4 Object::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 Object::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-glm::vec3 Object::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+glm::vec3 Object::Position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Object::SetPosition(glm::vec3 worldPosition) {
     _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
-glm::vec3 Object::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+glm::vec3 Object::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
 
-glm::vec3 Object::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
+glm::vec3 Object::TransformPoint(glm::vec3 local) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
 
 glm::vec3 Object::InverseTransformPoint(glm::vec3 world) const {
     // Undo each level's translation, rotation and scale instead of inverting the whole matrix: an axis
@@ -214,7 +237,8 @@ void Object::Destroy() {
 }
 
 void Object::MarkPersistent() {
-    if (_parent) throw InvalidOperationException("Only a root object can survive scene loads: '" + Path() + "'");
+    if (_parent)
+        throw InvalidOperationException("Only a root object can survive scene loads: '" + Path() + "'");
     Scene& target = GetWorld().PersistentScene();
     if (_scene == &target) return;
     std::unique_ptr<Object> self = _scene->ReleaseRoot(*this);

@@ -17,7 +17,9 @@ Scene::~Scene() {
     _container.reset();
 }
 
-Container& Scene::GetContainer() const { return _container ? *_container : _world->ProjectContainer(); }
+Container& Scene::GetContainer() const {
+    return _container ? *_container : _world->ProjectContainer();
+}
 
 Object& Scene::CreateObject(std::string name, Object* parent) {
     auto object = std::make_unique<Object>(*this, std::move(name));

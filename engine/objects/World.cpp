@@ -21,15 +21,19 @@ World::~World() {
     _active->_live = false;
     _persistent->_live = false;
     RaiseSceneEvent(SceneUnloading, *_active);
-    for (size_t i = 0; i < _active->RootCount(); ++i) RunDestroyCallbacks(_active->Root(i));
-    for (size_t i = 0; i < _persistent->RootCount(); ++i) RunDestroyCallbacks(_persistent->Root(i));
+    for (size_t i = 0; i < _active->RootCount(); ++i)
+        RunDestroyCallbacks(_active->Root(i));
+    for (size_t i = 0; i < _persistent->RootCount(); ++i)
+        RunDestroyCallbacks(_persistent->Root(i));
     _active.reset();
     _persistent.reset();
     _ordered.clear();
     _projectContainer.reset();
 }
 
-std::unique_ptr<Scene> World::NewScene(std::string name) { return std::make_unique<Scene>(*this, std::move(name)); }
+std::unique_ptr<Scene> World::NewScene(std::string name) {
+    return std::make_unique<Scene>(*this, std::move(name));
+}
 
 namespace {
 
@@ -146,7 +150,8 @@ void World::GoLive(Scene& scene) {
     scene._live = true;
     std::vector<Handle<Component>> all;
     scene.VisitObjects(true, [&](const Object& o) {
-        for (auto& c : o.Components()) all.push_back(HandleOf(*c));
+        for (auto& c : o.Components())
+            all.push_back(HandleOf(*c));
         return true;
     });
     BringUp(std::move(all));
@@ -180,7 +185,8 @@ void World::ReplaceScene(std::unique_ptr<Scene> scene) {
     // Nothing new is created in it once its teardown has begun.
     old->_live = false;
     RaiseSceneEvent(SceneUnloading, *old);
-    for (size_t i = 0; i < old->RootCount(); ++i) RunDestroyCallbacks(old->Root(i));
+    for (size_t i = 0; i < old->RootCount(); ++i)
+        RunDestroyCallbacks(old->Root(i));
     old.reset();
     CompactOrder();
     _replacing = false;
@@ -216,9 +222,13 @@ void World::ProcessSceneLoad() {
     _inFrame = inFrame;
 }
 
-void World::QueueDestroy(Object& object) { _destroyObjects.push_back(HandleOf(&object)); }
+void World::QueueDestroy(Object& object) {
+    _destroyObjects.push_back(HandleOf(&object));
+}
 
-void World::QueueDestroy(Component& component) { _destroyComponents.push_back(HandleOf(component)); }
+void World::QueueDestroy(Component& component) {
+    _destroyComponents.push_back(HandleOf(component));
+}
 
 void World::Forget(Component& c) {
     if (!c._created) return;
@@ -301,7 +311,8 @@ void World::CompactOrder() {
     if (!_orderDirty) return;
     _orderDirty = false;
     std::erase(_ordered, nullptr);
-    for (size_t i = 0; i < _ordered.size(); ++i) _ordered[i]->_order = i;
+    for (size_t i = 0; i < _ordered.size(); ++i)
+        _ordered[i]->_order = i;
 }
 
 void World::RunFirstFrames() {
@@ -319,7 +330,8 @@ void World::RunFirstFrames() {
         c->_started = true;
         SafeCallback(*c, "OnFirstFrame", &Component::OnFirstFrame);
     }
-    for (auto& h : waiting) _pendingFirstFrame.push_back(h);
+    for (auto& h : waiting)
+        _pendingFirstFrame.push_back(h);
 }
 
 void World::RunUpdates(bool late) {
@@ -328,8 +340,10 @@ void World::RunUpdates(bool late) {
         Component* c = _ordered[i];
         if (!c || !c->_started || !c->_enableCalled || c->_destroyRequested || c->_owner->DestroyPending())
             continue;
-        if (late) SafeCallback(*c, "OnLateUpdate", &Component::OnLateUpdate);
-        else SafeCallback(*c, "OnUpdate", &Component::OnUpdate);
+        if (late)
+            SafeCallback(*c, "OnLateUpdate", &Component::OnLateUpdate);
+        else
+            SafeCallback(*c, "OnUpdate", &Component::OnUpdate);
     }
 }
 
@@ -396,7 +410,8 @@ void World::Frame(float unscaledDelta) {
 }
 
 void World::RunFrames(int count, float step) {
-    for (int i = 0; i < count; ++i) Frame(step);
+    for (int i = 0; i < count; ++i)
+        Frame(step);
 }
 
 bool World::RunUntil(const std::function<bool()>& condition, int maxFrames, float step) {

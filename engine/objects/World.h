@@ -18,7 +18,16 @@
 
 namespace engine {
 
-enum class FramePhase { PlatformEvents, UiPointer, ColliderPointer, Update, Tasks, Tweens, LateUpdate, Render };
+enum class FramePhase {
+    PlatformEvents,
+    UiPointer,
+    ColliderPointer,
+    Update,
+    Tasks,
+    Tweens,
+    LateUpdate,
+    Render
+};
 
 using SceneBuilder = std::function<std::unique_ptr<Scene>(World&)>;
 
@@ -65,7 +74,8 @@ public:
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         auto out = _active->FindAll<T>(includeInactive);
-        for (T* t : _persistent->FindAll<T>(includeInactive)) out.push_back(t);
+        for (T* t : _persistent->FindAll<T>(includeInactive))
+            out.push_back(t);
         return out;
     }
     template <class T>

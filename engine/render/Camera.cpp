@@ -12,7 +12,8 @@ glm::vec3 Camera::ScreenToWorld(glm::vec2 screen, float z) const {
 glm::vec2 Camera::WorldToScreen(glm::vec3 world) const {
     float upp = UnitsPerPixel();
     if (upp == 0.0f) return {0, 0};
-    return {(world.x - _position.x) / upp + _screen.x * 0.5f, -(world.y - _position.y) / upp + _screen.y * 0.5f};
+    return {(world.x - _position.x) / upp + _screen.x * 0.5f,
+            -(world.y - _position.y) / upp + _screen.y * 0.5f};
 }
 
 glm::vec2 Camera::WorldToViewport(glm::vec3 world) const {

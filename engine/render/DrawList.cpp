@@ -6,9 +6,12 @@ namespace engine {
 
 std::string_view SortingLayerName(SortingLayer layer) {
     switch (layer) {
-        case SortingLayer::Default: return "Default";
-        case SortingLayer::UI: return "UI";
-        case SortingLayer::Highlight: return "Highlight";
+        case SortingLayer::Default:
+            return "Default";
+        case SortingLayer::UI:
+            return "UI";
+        case SortingLayer::Highlight:
+            return "Highlight";
     }
     return "Default";
 }
@@ -31,8 +34,8 @@ void DrawList::Sort() {
     });
 }
 
-void DrawList::AppendQuad(std::vector<Vertex>& out, const glm::vec2 corners[4], glm::vec2 uvMin, glm::vec2 uvMax,
-                          Color color) {
+void DrawList::AppendQuad(std::vector<Vertex>& out, const glm::vec2 corners[4], glm::vec2 uvMin,
+                          glm::vec2 uvMax, Color color) {
     Vertex tl{corners[0], {uvMin.x, uvMin.y}, color};
     Vertex tr{corners[1], {uvMax.x, uvMin.y}, color};
     Vertex br{corners[2], {uvMax.x, uvMax.y}, color};

@@ -51,8 +51,8 @@ public:
 
     // Helpers for the common case: a quad given its four corners (top-left, top-right, bottom-right,
     // bottom-left in screen space) and the matching uv rectangle.
-    static void AppendQuad(std::vector<Vertex>& out, const glm::vec2 corners[4], glm::vec2 uvMin, glm::vec2 uvMax,
-                           Color color);
+    static void AppendQuad(std::vector<Vertex>& out, const glm::vec2 corners[4], glm::vec2 uvMin,
+                           glm::vec2 uvMax, Color color);
 
 private:
     std::vector<DrawItem> _items;

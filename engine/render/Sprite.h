@@ -19,11 +19,15 @@ class Sprite {
 public:
     Sprite(std::shared_ptr<Texture> texture, PixelRect rect, glm::vec2 pivot = {0.5f, 0.5f},
            float pixelsPerUnit = 100.0f, std::string name = {})
-        : _texture(std::move(texture)), _rect(rect), _pivot(pivot), _ppu(pixelsPerUnit), _name(std::move(name)) {}
+        : _texture(std::move(texture)),
+          _rect(rect),
+          _pivot(pivot),
+          _ppu(pixelsPerUnit),
+          _name(std::move(name)) {}
 
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-    PixelRect Rect() const { return _rect; }                // in texture pixels, y from the bottom
-    glm::vec2 Pivot() const { return _pivot; }              // 0..1 of the rectangle
+    PixelRect Rect() const { return _rect; }    // in texture pixels, y from the bottom
+    glm::vec2 Pivot() const { return _pivot; }  // 0..1 of the rectangle
     float PixelsPerUnit() const { return _ppu; }
     const std::string& Name() const { return _name; }
     // Size in world units, and the bounds around the pivot in the sprite's local space.

@@ -29,11 +29,14 @@ void Texture::SetPixel(int x, int y, Rgba8 value) {
     _pixels[static_cast<size_t>(y) * _width + x] = value;
 }
 
-void Texture::Apply() { Apply({0, 0, _width, _height}); }
+void Texture::Apply() {
+    Apply({0, 0, _width, _height});
+}
 
 void Texture::Apply(PixelRect changed) {
     int x0 = std::clamp(changed.x, 0, _width), y0 = std::clamp(changed.y, 0, _height);
-    int x1 = std::clamp(changed.x + changed.width, 0, _width), y1 = std::clamp(changed.y + changed.height, 0, _height);
+    int x1 = std::clamp(changed.x + changed.width, 0, _width),
+        y1 = std::clamp(changed.y + changed.height, 0, _height);
     if (x1 <= x0 || y1 <= y0) return;
     if (_dirty.Empty()) {
         _dirty = {x0, y0, x1 - x0, y1 - y0};

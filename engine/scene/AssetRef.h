@@ -56,7 +56,9 @@ std::string AssetLoadProblem(const std::string& id, const std::exception& e);
 template <class T>
 struct JsonCodec<AssetRef<T>> {
     // An asset made in code has no id to write.
-    static Json ToJson(const AssetRef<T>& ref) { return ref && !ref.Id().empty() ? Json(ref.Id()) : Json(nullptr); }
+    static Json ToJson(const AssetRef<T>& ref) {
+        return ref && !ref.Id().empty() ? Json(ref.Id()) : Json(nullptr);
+    }
     static void FromJson(const Json& j, AssetRef<T>& ref, JsonReadContext& ctx) {
         if (j.is_null()) {
             ref = {};

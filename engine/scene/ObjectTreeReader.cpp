@@ -211,13 +211,15 @@ Object& ObjectTreeReader::FindObject(const std::string& path) const {
     return *it->second;
 }
 
-Object* ObjectTreeReader::Include(const Json& id, Object* parent, const std::string& name, const std::string& path) {
+Object* ObjectTreeReader::Include(const Json& id, Object* parent, const std::string& name,
+                                  const std::string& path) {
     if (_kind != Kind::Scene) {
         _problems.Add(path, {}, "template", "only scene files can include a template");
         return nullptr;
     }
     if (!id.is_string()) {
-        _problems.Add(path, {}, "template", "expected a template file's path, got " + detail::JsonKindName(id));
+        _problems.Add(path, {}, "template",
+                      "expected a template file's path, got " + detail::JsonKindName(id));
         return nullptr;
     }
     const std::string file = id.get<std::string>();

@@ -18,4 +18,5 @@ enum class AudioEffectId : int32_t {
 
 }  // namespace game::Audio
 
-ENGINE_ENUM_NAMES(game::Audio::AudioEffectId, None, OpenBook, CloseBook, FinishStars, SmokeAnimation, Coins, Claps)
+ENGINE_ENUM_NAMES(game::Audio::AudioEffectId, None, OpenBook, CloseBook, FinishStars, SmokeAnimation, Coins,
+                  Claps)

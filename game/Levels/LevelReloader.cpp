@@ -21,9 +21,13 @@ LevelReloader::LevelReloader(engine::Container& c)
       _levelsData(c.Resolve<LevelsData>()),
       _world(c.TryResolve<engine::World>()) {}
 
-LevelReloader::~LevelReloader() { Dispose(); }
+LevelReloader::~LevelReloader() {
+    Dispose();
+}
 
-ProgressData& LevelReloader::ProgressData() const { return *_saveDataHolder.ProgressData; }
+ProgressData& LevelReloader::ProgressData() const {
+    return *_saveDataHolder.ProgressData;
+}
 
 void LevelReloader::Initialize() {
     if (!_menuController || _subscription) return;

@@ -5,7 +5,7 @@
 namespace engine {
 class Container;
 class World;
-}
+}  // namespace engine
 namespace game::SceneLoading {
 class ISceneLoader;
 }

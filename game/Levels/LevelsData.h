@@ -12,7 +12,9 @@ class LevelsData {
 public:
     std::vector<std::string> _levelsInOrder;
 
-    static constexpr auto Fields() { return std::tuple{engine::Field("_levelsInOrder", &LevelsData::_levelsInOrder)}; }
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field("_levelsInOrder", &LevelsData::_levelsInOrder)};
+    }
 
     int TotalLevels() const { return static_cast<int>(_levelsInOrder.size()); }
     // Throws IndexOutOfRangeException outside the list.

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "engine/input/Pointer.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/di/Container.h"
+#include "engine/input/Pointer.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/World.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tasks/Tasks.h"
 #include "game/Ads/InterstitialController.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
@@ -16,6 +16,7 @@
 #include "game/Final/LevelFinal.h"
 #include "game/LevelActions/ActionReactions/ActionReaction.h"
 #include "game/LevelActions/ActionTypes/DraggableItem.h"
+#include "game/LevelActions/ActionTypes/WaitContinuousAction.h"
 #include "game/LevelProgress/LevelProgressTracker.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/LevelReloader.h"
@@ -27,18 +28,19 @@
 #include "game/PositionAdjuster.h"
 #include "game/SaveLoad/Contracts/ISaveLoadService.h"
 #include "game/SaveLoad/Data/SaveDataHolder.h"
+#include "game/Settings/MenuController.h"
 #include "game/SmokeAnimController.h"
 #include "game/TimeLimit/LevelTimeLimit.h"
 #include "game/UI/GameUi.h"
-#include "game/Settings/MenuController.h"
-#include "game/LevelActions/ActionTypes/WaitContinuousAction.h"
 
 namespace game::NewScripts {
 namespace {
 engine::Handle<CookingGameController> g_instance;
 }  // namespace
 
-CookingGameController* CookingGameController::Instance() { return g_instance.Get(); }
+CookingGameController* CookingGameController::Instance() {
+    return g_instance.Get();
+}
 
 void CookingGameController::Construct(engine::Container& c) {
     _saveLoadService = &c.Resolve<SaveLoad::Contracts::ISaveLoadService>();
@@ -47,28 +49,36 @@ void CookingGameController::Construct(engine::Container& c) {
     _interstitialController = &c.Resolve<Ads::InterstitialController>();
     _gameUi = &c.Resolve<UI::GameUi>();
     if (_levelProgressTracker)
-        _levelProgressTracker->Construct(*this, _gameUi->MenuController()->LevelProgressBar(), _draggableItems);
+        _levelProgressTracker->Construct(*this, _gameUi->MenuController()->LevelProgressBar(),
+                                         _draggableItems);
     _levelReloader = c.ResolveShared<Levels::LevelReloader>();
     _timeLimit = &c.Resolve<TimeLimit::LevelTimeLimit>();
     _pointer = c.TryResolve<engine::Pointer>();
     _remoteConfig = c.TryResolve<Analytics::AbTesting::RemoteConfigManager>();
 }
 
-bool CookingGameController::UseDependenciesLogic() const { return _config && _config->UseDependenciesLogic; }
+bool CookingGameController::UseDependenciesLogic() const {
+    return _config && _config->UseDependenciesLogic;
+}
 
-Levels::ProgressData& CookingGameController::ProgressData() const { return *_saveDataHolder->ProgressData; }
+Levels::ProgressData& CookingGameController::ProgressData() const {
+    return *_saveDataHolder->ProgressData;
+}
 
 void CookingGameController::OnCreate() {
     g_instance = engine::HandleOf(*this);
-    if (auto* analytics = Analytics::AnalyticsManager::Instance()) analytics->LogLevelStart(_config->AnalyticLevelName);
+    if (auto* analytics = Analytics::AnalyticsManager::Instance())
+        analytics->LogLevelStart(_config->AnalyticLevelName);
     ActivateTier(_activeTierNumber);
 
     if (!_draggableItems.empty() && !customLastStep) {
         int highest = -1;
-        for (const auto& item : _draggableItems) highest = std::max(highest, item->stepId);
+        for (const auto& item : _draggableItems)
+            highest = std::max(highest, item->stepId);
         lastStep = highest + 1;
     }
-    for (const auto& adjuster : _positionAdjusters) adjuster->Execute();
+    for (const auto& adjuster : _positionAdjusters)
+        adjuster->Execute();
     for (const auto& item : _draggableItems) {
         item->Init();
         if (!customLastStep) lastStep = std::max(lastStep, item->stepId + 1);
@@ -78,17 +88,22 @@ void CookingGameController::OnCreate() {
         draggable->Init();
     }
     _levelReloader->Initialize();
-    for (const auto& painter : _painters) painter->Init();
-    for (const auto& reaction : _actionReactions) reaction->Init();
+    for (const auto& painter : _painters)
+        painter->Init();
+    for (const auto& reaction : _actionReactions)
+        reaction->Init();
 
     std::vector<IDraggable*> draggables;
-    for (const auto& item : _draggableItems) draggables.push_back(item.Get());
+    for (const auto& item : _draggableItems)
+        draggables.push_back(item.Get());
     _timeLimit->Init(_config->SecondsLimit, draggables);
 
     StepIndexChanged.Invoke();
 
-    if (!_remoteConfig || _remoteConfig->InterstitialType() == Analytics::AbTesting::InterstitialType::LevelStart)
-        engine::StartTask(*this, _interstitialController->TryShowInterstitial(ProgressData().Level), "TryShowInterstitial");
+    if (!_remoteConfig ||
+        _remoteConfig->InterstitialType() == Analytics::AbTesting::InterstitialType::LevelStart)
+        engine::StartTask(*this, _interstitialController->TryShowInterstitial(ProgressData().Level),
+                          "TryShowInterstitial");
 }
 
 bool CookingGameController::IsCurrentStep(const StepItem& item) const {
@@ -112,7 +127,8 @@ void CookingGameController::OnStepCompleted() {
         EndLevel(false);
     } else if (CurrentStepIndex == lastStep - 1) {
         for (const auto& item : _draggableItems)
-            if (item && item->stepId == CurrentStepIndex && dynamic_cast<LevelActions::ActionTypes::WaitContinuousAction*>(item.Get()))
+            if (item && item->stepId == CurrentStepIndex &&
+                dynamic_cast<LevelActions::ActionTypes::WaitContinuousAction*>(item.Get()))
                 _timeLimit->Pause(this);
     }
 }
@@ -126,7 +142,8 @@ void CookingGameController::ChangeTier(float delay, SmokeAnimController& smoke) 
     engine::StartTask(*this, ChangeTierAsync(delay, engine::HandleOf(smoke)), "ChangeTier");
 }
 
-engine::Task<> CookingGameController::ChangeTierAsync(float delay, engine::Handle<SmokeAnimController> smoke) {
+engine::Task<> CookingGameController::ChangeTierAsync(float delay,
+                                                      engine::Handle<SmokeAnimController> smoke) {
     if (delay > 0) co_await engine::DelayScaled(delay);
     smoke->SetSmoke(true);
     co_await engine::DelayScaled(1.0f);

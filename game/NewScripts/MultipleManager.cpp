@@ -9,7 +9,9 @@ namespace game::NewScripts {
 
 void MultipleManager::CheckMultipleActionsComplete(int actionId) {
     if (actionId < 0 || actionId >= static_cast<int>(checks.size()))
-        throw engine::ArgumentOutOfRangeException("index", "Index was out of range. Must be non-negative and less than the size of the collection.");
+        throw engine::ArgumentOutOfRangeException(
+            "index",
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
     checks[static_cast<size_t>(actionId)] = true;
     if (std::count(checks.begin(), checks.end(), true) != static_cast<long>(checks.size())) return;
     // Every further report would complete another step and skip one: the step completes once.

@@ -30,7 +30,10 @@ namespace game::NewScripts {
 
 class CookingGameController;
 
-class StepItem : public engine::Component, public IDraggable, public ICompletable, public engine::IPointerHandler {
+class StepItem : public engine::Component,
+                 public IDraggable,
+                 public ICompletable,
+                 public engine::IPointerHandler {
 public:
     // Editor fields.
     engine::Handle<engine::SpriteRenderer> spriteRenderer;

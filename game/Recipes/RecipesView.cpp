@@ -1,6 +1,5 @@
 #include "game/Recipes/RecipesView.h"
 
-
 namespace game::Recipes {
 
 void RecipesView::ShowPage(int) {
@@ -14,4 +13,3 @@ void RecipesView::ClosePage(int) {
 }
 
 }  // namespace game::Recipes
-

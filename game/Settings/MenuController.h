@@ -22,9 +22,10 @@ public:
     engine::Handle<LevelProgress::LevelProgressBarManager> _levelProgressBar;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(UI::PanelHolder::Fields(),
-                              std::tuple{engine::Field("_reloadLevelButton", &MenuController::_reloadLevelButton),
-                                         engine::Field("_levelProgressBar", &MenuController::_levelProgressBar)});
+        return std::tuple_cat(
+            UI::PanelHolder::Fields(),
+            std::tuple{engine::Field("_reloadLevelButton", &MenuController::_reloadLevelButton),
+                       engine::Field("_levelProgressBar", &MenuController::_levelProgressBar)});
     }
 
     engine::Event<> ReloadButtonClicked;

@@ -13,10 +13,10 @@
 
 #include "engine/core/Fields.h"
 #include "engine/objects/Component.h"
-#include "game/StartScreen/FirstScene.h"
 #include "engine/scene/FieldKinds.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/RectTransform.h"
+#include "game/StartScreen/FirstScene.h"
 
 namespace game::Ads {
 class IAdService;

@@ -2,7 +2,9 @@
 
 namespace game::TimeLimit {
 
-void LevelTimeLimit::Construct(engine::Container&) { _timeLeft.SetValue(0.0f); }
+void LevelTimeLimit::Construct(engine::Container&) {
+    _timeLeft.SetValue(0.0f);
+}
 
 void LevelTimeLimit::Init(float time, const std::vector<NewScripts::IDraggable*>& draggableItems) {
     Unsubscribe();
@@ -12,8 +14,8 @@ void LevelTimeLimit::Init(float time, const std::vector<NewScripts::IDraggable*>
         auto* component = dynamic_cast<engine::Component*>(draggable);
         engine::SubscriptionId id =
             draggable->DragStarted().Add([this](NewScripts::IDraggable& d) { OnDragStarted(d); });
-        _subscriptions.push_back({component ? engine::HandleOf(*component) : engine::Handle<engine::Component>(),
-                                  draggable, id});
+        _subscriptions.push_back(
+            {component ? engine::HandleOf(*component) : engine::Handle<engine::Component>(), draggable, id});
     }
 }
 
@@ -32,6 +34,8 @@ void LevelTimeLimit::OnUpdate() {
     if (!CanTick()) return;
 }
 
-void LevelTimeLimit::OnDestroy() { Unsubscribe(); }
+void LevelTimeLimit::OnDestroy() {
+    Unsubscribe();
+}
 
 }  // namespace game::TimeLimit

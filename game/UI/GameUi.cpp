@@ -15,7 +15,9 @@ void GameUi::Construct(engine::Container& container) {
     _audioService = &container.Resolve<Audio::IAudioService>();
 }
 
-void GameUi::OnCreate() { GetWorld().GetTime().SetTimeScale(1.0f); }
+void GameUi::OnCreate() {
+    GetWorld().GetTime().SetTimeScale(1.0f);
+}
 
 bool GameUi::IsGameInputBlocked() const {
     return (RecipesView && RecipesView->IsGameInputBlocked()) ||
@@ -24,7 +26,8 @@ bool GameUi::IsGameInputBlocked() const {
 }
 
 bool GameUi::IsGamePaused() const {
-    return (RecipesView && RecipesView->IsGamePaused()) || (_menuController && _menuController->IsGamePaused()) ||
+    return (RecipesView && RecipesView->IsGamePaused()) ||
+           (_menuController && _menuController->IsGamePaused()) ||
            (TutorialsView && TutorialsView->IsGamePaused());
 }
 

@@ -14,7 +14,9 @@ class HiddenButtonView : public UiPanel {
 public:
     engine::Handle<engine::ui::Button> _button;
 
-    static constexpr auto Fields() { return std::tuple{engine::Field("_button", &HiddenButtonView::_button)}; }
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field("_button", &HiddenButtonView::_button)};
+    }
 
     engine::Event<> ButtonClicked;
 

@@ -178,7 +178,9 @@ struct BadCase {
     const char* path;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.path;
+}
 
 class AnimatorDefinitionErrors : public ::testing::TestWithParam<BadCase> {};
 

@@ -17,7 +17,9 @@ struct UrlCase {
     bool opens;
 };
 
-void PrintTo(const UrlCase& c, std::ostream* os) { *os << '"' << c.url << '"'; }
+void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << '"' << c.url << '"';
+}
 
 class UrlSchemes : public ::testing::TestWithParam<UrlCase> {};
 

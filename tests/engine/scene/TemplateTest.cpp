@@ -107,16 +107,19 @@ TEST_F(Templates, AnIncludeOfAMissingOrBrokenTemplateIsReportedOnItsEntry) {
         ASSERT_EQ(e.Problems().size(), 1u) << e.what();
         EXPECT_EQ(e.Problems()[0].object, "Stove");
         EXPECT_EQ(e.Problems()[0].field, "template");
-        EXPECT_NE(e.Problems()[0].problem.find("templates/None.template.json"), std::string::npos) << e.what();
+        EXPECT_NE(e.Problems()[0].problem.find("templates/None.template.json"), std::string::npos)
+            << e.what();
     }
 }
 
 TEST_F(Templates, OnlySceneFilesIncludeTemplates) {
     content.Write("templates/Pan.template.json", kPan);
-    content.Write("templates/Stove.template.json",
-                  R"({"root": {"name": "Stove", "children": [{"name": "Pan", "template": "templates/Pan.template.json"}]}})");
+    content.Write(
+        "templates/Stove.template.json",
+        R"({"root": {"name": "Stove", "children": [{"name": "Pan", "template": "templates/Pan.template.json"}]}})");
     Load(R"({"objects": [{"name": "Probe", "components": [{"type": "TestEverything"}]}]})");
-    EXPECT_THROW(loader->GetAssets().Load<engine::Template>("templates/Stove.template.json"), engine::ContentError);
+    EXPECT_THROW(loader->GetAssets().Load<engine::Template>("templates/Stove.template.json"),
+                 engine::ContentError);
 }
 
 TEST_F(Templates, ASceneObjectAsTemplateKeepsReferencesThatPointOutside) {

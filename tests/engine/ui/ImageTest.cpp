@@ -42,7 +42,9 @@ struct FillCase {
     glm::vec2 outside;
 };
 
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FillGeometry : public ::testing::TestWithParam<FillCase> {};
 

@@ -210,10 +210,12 @@ TEST(Serializers, TheAsynchronousFormsHaveTheirAnswerAtOnce) {
         engine::Task<std::string> text = form.serializer->SerializeAsync(*review);
         ASSERT_TRUE(text.IsSucceeded());
         EXPECT_EQ(text.Result(), form.serializer->Serialize(*review));
-        engine::Task<std::shared_ptr<ReviewData>> back = form.serializer->DeserializeAsync<ReviewData>(text.Result());
+        engine::Task<std::shared_ptr<ReviewData>> back =
+            form.serializer->DeserializeAsync<ReviewData>(text.Result());
         ASSERT_TRUE(back.IsSucceeded());
         EXPECT_EQ(back.Result()->PopupLastShownLevel, 4);
-        EXPECT_THROW((void)form.serializer->DeserializeAsync<ReviewData>("{not valid"), engine::FormatException)
+        EXPECT_THROW((void)form.serializer->DeserializeAsync<ReviewData>("{not valid"),
+                     engine::FormatException)
             << "refused at the call";
     }
 }

@@ -43,9 +43,8 @@ TEST(HeadlessRun, SceneFromTheCommandLineOpensAfterTheStartUpAndPlaysToItsEnd) {
     testsupport::TempFolder data;
     const std::string folder = data.Path().string();
     const std::string script = std::string(COOKING_DEFAULT_CONTENT_DIR) + "/scenes/Level1.solution";
-    std::vector<const char*> argv{"cooking-game", "--data-dir", folder.c_str(), "--headless",
-                                  "--scene",      "Level1",     "--input-script", script.c_str(),
-                                  "--frames",     "1500"};
+    std::vector<const char*> argv{"cooking-game", "--data-dir",     folder.c_str(), "--headless", "--scene",
+                                  "Level1",       "--input-script", script.c_str(), "--frames",   "1500"};
     engine::ParsedCommandLine parsed = engine::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
     ASSERT_FALSE(parsed.exitCode);
     engine::LogCapture log;
