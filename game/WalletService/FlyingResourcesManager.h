@@ -49,11 +49,12 @@ public:
     const ItemPool& Pool() const { return *_pool; }
 
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("_resourceType", &FlyingResourcesManager::_resourceType),
-                          engine::Field("_resourcesConfig", &FlyingResourcesManager::_resourcesConfig),
-                          engine::Field("_firstCurve", &FlyingResourcesManager::_firstCurve),
-                          engine::Field("_secondCurve", &FlyingResourcesManager::_secondCurve),
-                          engine::Field("_poolWarmupAmount", &FlyingResourcesManager::_poolWarmupAmount)};
+        return std::tuple{
+            engine::Field("_resourceType", &FlyingResourcesManager::_resourceType),
+            engine::Field("_resourcesConfig", &FlyingResourcesManager::_resourcesConfig).Required(),
+            engine::Field("_firstCurve", &FlyingResourcesManager::_firstCurve),
+            engine::Field("_secondCurve", &FlyingResourcesManager::_secondCurve),
+            engine::Field("_poolWarmupAmount", &FlyingResourcesManager::_poolWarmupAmount)};
     }
 
 private:
