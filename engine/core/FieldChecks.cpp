@@ -38,7 +38,8 @@ std::string NumberText(double value) {
 
 }  // namespace
 
-std::optional<std::string_view> NearestName(std::string_view key, const std::vector<std::string_view>& declared) {
+std::optional<std::string_view> NearestName(std::string_view key,
+                                            const std::vector<std::string_view>& declared) {
     const std::string folded = Folded(key);
     std::optional<std::string_view> best;
     size_t bestScore = 0;
@@ -63,7 +64,8 @@ std::optional<std::string_view> NearestName(std::string_view key, const std::vec
 
 std::string UnknownFieldProblem(std::string_view key, const std::vector<std::string_view>& declared) {
     std::string problem = "unknown field";
-    if (auto nearest = NearestName(key, declared)) problem += "; did you mean '" + std::string(*nearest) + "'?";
+    if (auto nearest = NearestName(key, declared))
+        problem += "; did you mean '" + std::string(*nearest) + "'?";
     return problem;
 }
 
@@ -81,8 +83,7 @@ std::optional<std::string> RequiredProblem(const nlohmann::json& fields, std::st
     if (value->is_null()) return rule + ", but null";
     const bool empty = value->is_string() ? value->get_ref<const std::string&>().empty()
                                           : (value->is_array() || value->is_object()) && value->empty();
-    if (empty)
-        return rule + ", but empty";
+    if (empty) return rule + ", but empty";
     return std::nullopt;
 }
 

@@ -19,7 +19,8 @@ std::string UnknownFieldProblem(std::string_view key, const std::vector<std::str
 
 // The declared name nearest to key, if any is near: the same letters but for case and underscores,
 // one name holding the other, or a few letters apart.
-std::optional<std::string_view> NearestName(std::string_view key, const std::vector<std::string_view>& declared);
+std::optional<std::string_view> NearestName(std::string_view key,
+                                            const std::vector<std::string_view>& declared);
 
 // Why a required field does not count as given in the object of field values `fields`; none when it
 // does, or when the rule is waived by its `unless` field being true there.

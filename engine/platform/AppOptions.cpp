@@ -31,6 +31,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->needs(shot);
     cli.add_option("--log-file", o.logFile, "Also append every log line to this file");
     cli.add_flag("--validate", o.validate, "Check the content and exit (0 when it is sound)");
+    cli.add_flag("--waiting-tasks", o.waitingTasks,
+                 "When the run ends, print the tasks still waiting, with their names and owners");
     try {
         cli.parse(argc, argv);
         if (o.frames > 0 && o.screenshotFrame > o.frames)

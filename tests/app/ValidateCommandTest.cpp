@@ -72,7 +72,9 @@ TEST(ValidateCommand, NamesTheControllersMissingOrMisspeltFieldAndFails) {
     };
     const Case cases[] = {
         {"as shipped", [](engine::Json&) {}, 0, {"no problems"}},
-        {"no level configuration", [](engine::Json& fields) { fields.erase("_config"); }, 1,
+        {"no level configuration",
+         [](engine::Json& fields) { fields.erase("_config"); },
+         1,
          {where + "field '_config': required, but not given", "1 problem(s)"}},
         {"misspelt end of the level",
          [](engine::Json& fields) {

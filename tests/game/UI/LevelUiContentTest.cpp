@@ -133,7 +133,7 @@ TEST(LevelUiContent, EveryButtonShowsItIsPressed) {
         }
         return true;
     });
-    EXPECT_EQ(buttons, 7u);  // menu, sound, music, restart, close and the two rewards
+    EXPECT_EQ(buttons, 9u);  // menu, sound, music, restart, close, the two rewards, the hidden timer and hint
 }
 
 }  // namespace
