@@ -57,6 +57,22 @@ void RestoreByList(engine::SpriteRenderer& main,
     SetListed(children, defaultSortingOrder + 1);
 }
 
+void PickUpByList(NewScripts::StepItem& item,
+                  const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                  Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clipDown) {
+    if (auto* main = item.spriteRenderer.Get()) RaiseByList(*main, children);
+    item.InvokeDragStarted();
+    PlayClip(audio, clipDown);
+}
+
+void PutDownByList(NewScripts::StepItem& item, const HomePosition& home,
+                   const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                   int defaultSortingOrder) {
+    home.ReturnHome(item.Owner());
+    if (auto* main = item.spriteRenderer.Get()) RestoreByList(*main, children, defaultSortingOrder);
+    item.InvokeDragEnded();
+}
+
 float SqrDistanceXY(glm::vec3 a, glm::vec3 b) {
     float dx = a.x - b.x;
     float dy = a.y - b.y;

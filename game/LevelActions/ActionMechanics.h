@@ -67,6 +67,16 @@ void RestoreByList(engine::SpriteRenderer& main,
                    const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
                    int defaultSortingOrder);
 
+// A tool held by list (the drawing steps). Picking it up lifts its sprites by list, raises DragStarted
+// and plays the press sound; putting it down sends it home at once, lays its sprites back at their
+// resting orders and raises DragEnded. An item without a main renderer keeps its orders.
+void PickUpByList(NewScripts::StepItem& item,
+                  const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                  Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clipDown);
+void PutDownByList(NewScripts::StepItem& item, const HomePosition& home,
+                   const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                   int defaultSortingOrder);
+
 // Distances on the table plane: z only orders the drawing and never counts.
 float SqrDistanceXY(glm::vec3 a, glm::vec3 b);
 // Inside when the squared distance is at most the square of the radius.
