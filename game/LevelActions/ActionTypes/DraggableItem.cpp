@@ -24,7 +24,8 @@ void DraggableItem::Init() {
 engine::SpriteRenderer& DraggableItem::MainRenderer() const {
     auto* renderer = _spriteRenderer.Get();
     if (!renderer)
-        throw engine::InvalidOperationException("DraggableItem '" + Owner().Path() + "' has no sprite renderer");
+        throw engine::InvalidOperationException("DraggableItem '" + Owner().Path() +
+                                                "' has no sprite renderer");
     return *renderer;
 }
 

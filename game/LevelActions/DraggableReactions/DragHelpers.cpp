@@ -39,15 +39,19 @@ void DisableDraggableColliderOnComplete::OnCreate() {
 
 void DisableObjectsOnDrag::OnCreate() {
     if (!_draggableMono) return;
-    Listen(_draggableMono->DragStarted(), [this](NewScripts::IDraggable&) { SetObjectsActive(_disableOnDrag, false); });
-    Listen(_draggableMono->DragEnded(), [this](NewScripts::IDraggable&) { SetObjectsActive(_disableOnDrag, true); });
+    Listen(_draggableMono->DragStarted(),
+           [this](NewScripts::IDraggable&) { SetObjectsActive(_disableOnDrag, false); });
+    Listen(_draggableMono->DragEnded(),
+           [this](NewScripts::IDraggable&) { SetObjectsActive(_disableOnDrag, true); });
 }
 
 void EnableObjectsOnDrag::OnCreate() {
     FillFromOwnObject(_draggableItem, Owner());
     if (!_draggableItem) return;
-    Listen(_draggableItem->DragStarted(), [this](NewScripts::IDraggable&) { SetObjectsActive(_enableOnDrag, true); });
-    Listen(_draggableItem->DragEnded(), [this](NewScripts::IDraggable&) { SetObjectsActive(_enableOnDrag, false); });
+    Listen(_draggableItem->DragStarted(),
+           [this](NewScripts::IDraggable&) { SetObjectsActive(_enableOnDrag, true); });
+    Listen(_draggableItem->DragEnded(),
+           [this](NewScripts::IDraggable&) { SetObjectsActive(_enableOnDrag, false); });
 }
 
 }  // namespace game::LevelActions::DraggableReactions
@@ -55,6 +59,8 @@ void EnableObjectsOnDrag::OnCreate() {
 ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::ChangeSpriteOnDrag, "ChangeSpriteOnDrag")
 ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::DisableDraggableColliderOnComplete,
                           "DisableDraggableColliderOnComplete")
-ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::DisableObjectsOnDrag, "DisableObjectsOnDrag")
+ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::DisableObjectsOnDrag,
+                          "DisableObjectsOnDrag")
 ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::EnableObjectsOnDrag, "EnableObjectsOnDrag")
-ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::SpriteRenderersGroup, "SpriteRenderersGroup")
+ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::SpriteRenderersGroup,
+                          "SpriteRenderersGroup")

@@ -92,7 +92,9 @@ public:
         return std::tuple{engine::Field("_spriteRenderers", &SpriteRenderersGroup::_spriteRenderers)};
     }
 
-    const std::vector<engine::Handle<engine::SpriteRenderer>>& SpriteRenderers() const { return _spriteRenderers; }
+    const std::vector<engine::Handle<engine::SpriteRenderer>>& SpriteRenderers() const {
+        return _spriteRenderers;
+    }
 };
 
 }  // namespace game::LevelActions::DraggableReactions

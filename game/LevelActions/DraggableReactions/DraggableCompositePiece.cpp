@@ -19,4 +19,5 @@ void DraggableCompositePiece::Change(void (Composites::CompositeSprite::*change)
 
 }  // namespace game::LevelActions::DraggableReactions
 
-ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::DraggableCompositePiece, "DraggableCompositePiece")
+ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::DraggableCompositePiece,
+                          "DraggableCompositePiece")

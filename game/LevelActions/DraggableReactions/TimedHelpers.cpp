@@ -1,8 +1,8 @@
 #include "game/LevelActions/DraggableReactions/TimedHelpers.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/objects/Object.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tasks/Tasks.h"
 
 namespace game::LevelActions::DraggableReactions {
@@ -35,5 +35,6 @@ engine::Task<> AutoDisable::CountDown() {
 
 }  // namespace game::LevelActions::DraggableReactions
 
-ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::AutoDestroyAfterTime, "AutoDestroyAfterTime")
+ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::AutoDestroyAfterTime,
+                          "AutoDestroyAfterTime")
 ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::AutoDisable, "AutoDisable")

@@ -28,10 +28,11 @@ void Drag(TestStep& item) {
 }
 
 TEST(StepHelpers, EveryHelperCanBeNamedInAScene) {
-    for (const char* name : {"AutoDestroyAfterTime", "AutoDisable", "ChangeSpriteOnDrag",
-                             "DisableDraggableColliderOnComplete", "DisableObjectsOnDrag", "DraggableCompositePiece",
-                             "EnableBehaviourAfterDependencies", "EnableDraggableColliderOnStep",
-                             "EnableObjectsOnDrag", "SpriteRenderersGroup", "StepPath", "StepPaths"})
+    for (const char* name :
+         {"AutoDestroyAfterTime", "AutoDisable", "ChangeSpriteOnDrag", "DisableDraggableColliderOnComplete",
+          "DisableObjectsOnDrag", "DraggableCompositePiece", "EnableBehaviourAfterDependencies",
+          "EnableDraggableColliderOnStep", "EnableObjectsOnDrag", "SpriteRenderersGroup", "StepPath",
+          "StepPaths"})
         EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
 }
 
