@@ -1,6 +1,7 @@
 #include "game/LevelActions/ActionMechanics.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/device/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tweens/TransformTweens.h"
@@ -96,6 +97,25 @@ void TipPulse::Stop(engine::Object* tipTarget, glm::vec3 startScale) {
 
 void PlayClip(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clip) {
     if (audio) audio->TryPlayEffect(clip.Shared());
+}
+
+void WorkingSound::Start(engine::Handle<Audio::IAudioService> audio,
+                         const engine::AssetRef<engine::AudioClip>& clip) {
+    Stop();
+    _audio = std::move(audio);
+    if (auto* service = _audio.Get()) service->TryPlayEffect(clip.Shared(), _playId, true);
+}
+
+void WorkingSound::Stop() {
+    if (_playId == -1) return;
+    if (auto* service = _audio.Get()) service->TryStopEffect(_playId);
+    _playId = -1;
+}
+
+void PlayActionEnd(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& endSound,
+                   engine::IHaptics* haptics, bool vibrate) {
+    PlayClip(audio, endSound);
+    if (vibrate && haptics) haptics->Play(engine::HapticPreset::HeavyImpact);
 }
 
 void CompleteStep(NewScripts::StepItem& item, NewScripts::CookingGameController& controller,

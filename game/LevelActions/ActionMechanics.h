@@ -17,6 +17,7 @@
 namespace engine {
 class AudioClip;
 class Camera;
+class IHaptics;
 class SpriteRenderer;
 }  // namespace engine
 namespace game::Audio {
@@ -140,6 +141,23 @@ private:
 
 // Plays a one-shot effect; an unset clip plays nothing (the sound service decides).
 void PlayClip(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clip);
+
+// The looping sound of an action at work (a pot simmering, a timer ticking). Stop is safe to call
+// again, and whoever owns one stops it when destroyed, so a cut action never leaves a loop playing.
+class WorkingSound {
+public:
+    void Start(engine::Handle<Audio::IAudioService> audio, const engine::AssetRef<engine::AudioClip>& clip);
+    void Stop();
+    bool IsPlaying() const { return _playId != -1; }
+
+private:
+    engine::Handle<Audio::IAudioService> _audio;
+    int _playId = -1;
+};
+
+// The end of a timed action: its end sound once and, when asked, the heavy haptic.
+void PlayActionEnd(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& endSound,
+                   engine::IHaptics* haptics, bool vibrate);
 
 // How a finished step moves the level on.
 enum class Advance {
