@@ -92,7 +92,7 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
-                         ::testing::Values(LevelCase{"Level1", "FruitSalad", "Level2", 9, 2, 1},
+                         ::testing::Values(LevelCase{"Level1", "FruitSalad", "Level2", 8, 2, 1},
                                            LevelCase{"Level2", "Pancakes", "Level3", 9, 3, 1},
                                            LevelCase{"Level3", "Burger", "Level1", 8, 2, 1}),
                          [](const auto& info) { return std::string(info.param.scene); });
