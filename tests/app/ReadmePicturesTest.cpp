@@ -37,10 +37,10 @@ const Picture kPictures[] = {
 
 // The README's own command for the picture, with a fresh --data-dir added by the test.
 std::vector<std::string> CommandOf(const Picture& p) {
-    return {"--seed", "1",
-            "--scene", p.scene,
+    return {"--seed",         "1",
+            "--scene",        p.scene,
             "--input-script", std::string(COOKING_DEFAULT_CONTENT_DIR) + "/scenes/" + p.scene + ".solution",
-            "--frames", std::to_string(p.frame)};
+            "--frames",       std::to_string(p.frame)};
 }
 
 class ReadmePicture : public ::testing::TestWithParam<Picture> {};
@@ -67,9 +67,9 @@ TEST_P(ReadmePicture, IsShownInTheReadmeWithItsCommand) {
     text << in.rdbuf();
     const std::string readme = text.str();
     EXPECT_NE(readme.find(std::string("(docs/images/") + p.file + ")"), std::string::npos);
-    const std::string command = std::string("--scene ") + p.scene + " --input-script content/scenes/" + p.scene +
-                                ".solution --frames " + std::to_string(p.frame) + " --screenshot docs/images/" +
-                                p.file;
+    const std::string command = std::string("--scene ") + p.scene + " --input-script content/scenes/" +
+                                p.scene + ".solution --frames " + std::to_string(p.frame) +
+                                " --screenshot docs/images/" + p.file;
     EXPECT_NE(readme.find(command), std::string::npos) << "the README does not give: " << command;
 }
 
