@@ -216,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                          ::testing::Values(LevelCase{"Level1", "FruitSalad", "Level2", 8, 2, 1},
                                            LevelCase{"Level2", "Pancakes", "Level3", 9, 3, 1},
                                            LevelCase{"Level3", "Burger", "Level5", 8, 2, 1},
-                                           // The ladle's press and release, the spoon's press.
-                                           LevelCase{"Level5", "Pizza", "Level1", 2, 1, 0, {{0, 1, 2}}}),
+                                           // The ladle's press and release, the spoon's two presses.
+                                           LevelCase{"Level5", "Pizza", "Level1", 2, 1, 1, {{0, 1, 3}}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // The pizza's solution starts its topping stroke on a pepperoni spot: pepperoni is chosen and
