@@ -133,7 +133,8 @@ bool InputScriptRunner::RunCurrent(World& world, Pointer& pointer, const Camera&
                 return false;
             }
             glm::vec2 at = _position;
-            if ((!c.target.path.empty() || c.target.point) && !AimOnScreen(world, pointer, camera, c.target, at))
+            if ((!c.target.path.empty() || c.target.point) &&
+                !AimOnScreen(world, pointer, camera, c.target, at))
                 return false;
             _position = at;
             pointer.MoveTo(at);

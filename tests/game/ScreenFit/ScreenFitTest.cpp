@@ -53,10 +53,10 @@ TEST_P(CameraBands, TheScreensShapePicksTheSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraBands,
-                         ::testing::Values(BandCase{1920, 1080, 6.0f},  // exactly 16:9: the middle band
-                                           BandCase{2160, 1080, 6.0f},  // exactly 2:1: still the middle
-                                           BandCase{2400, 1080, 5.0f},  // wider than 2:1
-                                           BandCase{1440, 1080, 7.0f},  // 4:3
+                         ::testing::Values(BandCase{1920, 1080, 6.0f},    // exactly 16:9: the middle band
+                                           BandCase{2160, 1080, 6.0f},    // exactly 2:1: still the middle
+                                           BandCase{2400, 1080, 5.0f},    // wider than 2:1
+                                           BandCase{1440, 1080, 7.0f},    // 4:3
                                            BandCase{1770, 1000, 7.0f}));  // a hair below 16:9
 
 TEST(CameraAdjuster, AnAuthoredMiddleSizeIsUsedAndANegativeOneBecomesMinPlusOne) {
