@@ -42,13 +42,14 @@ bool Inside(glm::vec2 point, glm::vec2 screen) {
            point.y <= screen.y + kSlack;
 }
 
-class LevelOnScreen : public ::testing::TestWithParam<ShapeCase> {};
+class LevelFitsTheScreen : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(LevelOnScreen, EveryItemItsTargetsAndTheInterfaceAreInsideThePicture) {
+TEST_P(LevelFitsTheScreen, EveryItemItsTargetsAndTheInterfaceAreInsideThePicture) {
     const ShapeCase& c = GetParam();
     LevelSceneFixture f;
     ShowOn(f, c.screen);
     f.Load(c.scene);
+    f.world.RunFrames(1);  // the camera adjusts at its first frame
     const glm::vec2 screen = f.camera->ScreenSize();
     const engine::Scene& scene = f.world.ActiveScene();
 
@@ -103,17 +104,20 @@ TEST_P(LevelPlayedOnScreen, TheSolutionReachesTheEnd) {
 
 constexpr glm::ivec2 kDesktop{1280, 720}, kUpright{1080, 2340}, kWide{2520, 1080};
 
-INSTANTIATE_TEST_SUITE_P(
-    Content, LevelOnScreen,
-    ::testing::Values(ShapeCase{"Level1", kDesktop}, ShapeCase{"Level1", kUpright}, ShapeCase{"Level1", kWide},
-                      ShapeCase{"Level2", kDesktop}, ShapeCase{"Level2", kUpright}, ShapeCase{"Level2", kWide},
-                      ShapeCase{"Level3", kDesktop}, ShapeCase{"Level3", kUpright}, ShapeCase{"Level3", kWide}),
-    [](const auto& info) { return Name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Content, LevelFitsTheScreen,
+                         ::testing::Values(ShapeCase{"Level1", kDesktop}, ShapeCase{"Level1", kUpright},
+                                           ShapeCase{"Level1", kWide}, ShapeCase{"Level2", kDesktop},
+                                           ShapeCase{"Level2", kUpright}, ShapeCase{"Level2", kWide},
+                                           ShapeCase{"Level3", kDesktop}, ShapeCase{"Level3", kUpright},
+                                           ShapeCase{"Level3", kWide}, ShapeCase{"Level5", kDesktop},
+                                           ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide}),
+                         [](const auto& info) { return Name(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Content, LevelPlayedOnScreen,
                          ::testing::Values(ShapeCase{"Level1", kUpright}, ShapeCase{"Level1", kWide},
                                            ShapeCase{"Level2", kUpright}, ShapeCase{"Level2", kWide},
-                                           ShapeCase{"Level3", kUpright}, ShapeCase{"Level3", kWide}),
+                                           ShapeCase{"Level3", kUpright}, ShapeCase{"Level3", kWide},
+                                           ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide}),
                          [](const auto& info) { return Name(info.param); });
 
 }  // namespace
