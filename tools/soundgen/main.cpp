@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
         {"book_close", BookClose},
         {"click", Click},
         {"music_loop", MusicLoop},
+        {"swish", Swish},
+        {"sift", Sift},
+        {"roll", Roll},
+        {"brush", Brush},
     };
     try {
         const std::filesystem::path dir = argv[1];

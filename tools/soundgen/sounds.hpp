@@ -16,6 +16,10 @@ Buffer BookOpen();
 Buffer BookClose();
 Buffer Click();
 Buffer MusicLoop();
+Buffer Swish();
+Buffer Sift();
+Buffer Roll();
+Buffer Brush();
 
 // A bell-like tone: inharmonic partials, higher ones dying sooner.
 Buffer Bell(double hz, double seconds, double decay);
