@@ -60,8 +60,7 @@ bool DragToRevealSprite::BrushInsideArea() const {
 void DragToRevealSprite::MouseDown() {
     if (IsCompleted()) return;
     _held = true;
-    RaiseByList(MainRenderer(), _children);
-    InvokeDragStarted();
+    PickUpByList(*this, _children, nullptr, nullptr);  // the tool's own sound component plays the pick-up
     if (auto* sounds = _sounds.Get()) sounds->PlayPickUpSound();
     SetAreaActive(true);
 }
@@ -82,9 +81,7 @@ void DragToRevealSprite::MouseDrag() {
 void DragToRevealSprite::MouseUp() {
     if (IsCompleted()) return;
     _held = false;
-    _originalPosition.ReturnHome(Owner());
-    RestoreByList(MainRenderer(), _children, DefaultSortingOrder);
-    InvokeDragEnded();
+    PutDownByList(*this, _originalPosition, _children, DefaultSortingOrder);
     if (auto* sounds = _sounds.Get()) {
         sounds->StopSounds();
         sounds->PlayDropSound();
