@@ -24,9 +24,10 @@ public:
 
     static constexpr auto Fields() {
         using T = ToolProgressStep;
-        return std::tuple_cat(StepItem::Fields(), std::tuple{engine::Field("_pickUpSound", &T::_pickUpSound),
-                                                             engine::Field("_dropSound", &T::_dropSound),
-                                                             engine::Field("_completeSound", &T::_completeSound)});
+        return std::tuple_cat(StepItem::Fields(),
+                              std::tuple{engine::Field("_pickUpSound", &T::_pickUpSound),
+                                         engine::Field("_dropSound", &T::_dropSound),
+                                         engine::Field("_completeSound", &T::_completeSound)});
     }
 
     void StartTip() override;

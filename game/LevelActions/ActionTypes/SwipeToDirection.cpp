@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/objects/Object.h"
 #include "engine/core/Time.h"
+#include "engine/objects/Object.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/NewScripts/CookingGameController.h"
 

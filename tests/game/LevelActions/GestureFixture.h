@@ -10,7 +10,8 @@ namespace leveltest {
 struct GestureFixture : DragFixture {
     // An item with a box collider of `size` units and a sprite at order 5, listed with the controller.
     template <class T>
-    T& AddItem(int stepId, glm::vec3 position, glm::vec2 size = glm::vec2(1.0f), engine::Object* parent = nullptr) {
+    T& AddItem(int stepId, glm::vec3 position, glm::vec2 size = glm::vec2(1.0f),
+               engine::Object* parent = nullptr) {
         auto& object = (parent ? *parent : *root).CreateChild("Gesture" + std::to_string(stepId));
         object.SetPosition(position);
         object.AddComponent<engine::BoxCollider2D>().size = size;
@@ -32,7 +33,8 @@ struct GestureFixture : DragFixture {
     }
     // Moves in equal steps, one per frame, ending at `to`.
     void GlideScreen(glm::vec2 from, glm::vec2 to, int frames) {
-        for (int i = 1; i <= frames; ++i) MoveScreen(from + (to - from) * (static_cast<float>(i) / frames));
+        for (int i = 1; i <= frames; ++i)
+            MoveScreen(from + (to - from) * (static_cast<float>(i) / frames));
     }
     void Glide(glm::vec3 from, glm::vec3 to, int frames) { GlideScreen(Screen(from), Screen(to), frames); }
     void Hold(int frames) { world.RunFrames(frames); }

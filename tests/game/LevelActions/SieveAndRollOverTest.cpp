@@ -36,7 +36,8 @@ struct SieveFixture : GestureFixture {
     // Picks the sieve up where it is, shakes it along `points` (one frame each) and lets go.
     void Shake(const std::vector<glm::vec3>& points) {
         Press(sieve->Owner().Position());
-        for (glm::vec3 p : points) MoveTo(p);
+        for (glm::vec3 p : points)
+            MoveTo(p);
         Release();
     }
 };
@@ -60,7 +61,8 @@ TEST(Sieve, ThreePressesOfTenUnitsInsideTheBoxComplete) {
     EXPECT_TRUE(f.sieve->IsCompleted());
     EXPECT_EQ(f.sieve->Progress().Value(), 1.0f);
     EXPECT_EQ(f.controller->CurrentStepIndex, 1);
-    EXPECT_EQ(f.audio->clipsPlayed, (Strings{"pick", "drop", "pick", "drop", "pick", "drop", "pick", "done"}));
+    EXPECT_EQ(f.audio->clipsPlayed,
+              (Strings{"pick", "drop", "pick", "drop", "pick", "drop", "pick", "done"}));
     f.Release();
     EXPECT_EQ(f.audio->clipsPlayed.size(), 8u);
 }
@@ -154,7 +156,8 @@ TEST(SwipesRollOver, ThreeStrokesCompleteAtTheEndOfTheThirdAndNeverFallBack) {
     f.MoveTo({4, 0, 0});
     EXPECT_TRUE(f.roll->IsCompleted());
     EXPECT_EQ(f.track->SwipeCount(), 3);
-    for (size_t i = 1; i < published.size(); ++i) EXPECT_GE(published[i], published[i - 1]) << "at " << i;
+    for (size_t i = 1; i < published.size(); ++i)
+        EXPECT_GE(published[i], published[i - 1]) << "at " << i;
     EXPECT_EQ(f.audio->clipsPlayed, (Strings{"pick", "drop", "pick", "drop", "pick", "done"}));
 }
 

@@ -28,7 +28,9 @@ struct StretchFixture : GestureFixture {
         return item;
     }
     // Which stages show, lowest threshold first.
-    std::vector<bool> Shown() const { return {stages[1]->ActiveSelf(), stages[2]->ActiveSelf(), stages[0]->ActiveSelf()}; }
+    std::vector<bool> Shown() const {
+        return {stages[1]->ActiveSelf(), stages[2]->ActiveSelf(), stages[0]->ActiveSelf()};
+    }
 };
 
 TEST(StretchItem, ShowsOnlyTheHighestStageReached) {

@@ -21,13 +21,15 @@ std::ostream& operator<<(std::ostream& os, const SwipeCase& c) {
 
 std::vector<glm::vec2> Straight(glm::vec2 to, int frames) {
     std::vector<glm::vec2> path;
-    for (int i = 1; i <= frames; ++i) path.push_back(to * (static_cast<float>(i) / frames));
+    for (int i = 1; i <= frames; ++i)
+        path.push_back(to * (static_cast<float>(i) / frames));
     return path;
 }
 
 std::vector<glm::vec2> Then(std::vector<glm::vec2> a, const std::vector<glm::vec2>& b) {
     glm::vec2 last = a.empty() ? glm::vec2(0.0f) : a.back();
-    for (glm::vec2 p : b) a.push_back(last + p);
+    for (glm::vec2 p : b)
+        a.push_back(last + p);
     return a;
 }
 
@@ -41,7 +43,8 @@ TEST_P(SwipeGesture, PassesOnlyWhenQuickStraightAndLongEnough) {
     f.Start();
     glm::vec2 start = f.Screen({0, 0, 0});
     f.PressScreen(start);
-    for (glm::vec2 offset : c.path) f.MoveScreen(start + offset);
+    for (glm::vec2 offset : c.path)
+        f.MoveScreen(start + offset);
     EXPECT_EQ(swipe.IsCompleted(), c.completes);
     EXPECT_EQ(f.controller->CurrentStepIndex, c.completes ? 1 : 0);
     EXPECT_EQ(f.audio->clipsPlayed, c.completes ? Strings{"swish"} : Strings{});

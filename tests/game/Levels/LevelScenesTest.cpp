@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "LevelSceneFixture.h"
@@ -18,6 +19,12 @@ struct LevelCase {
     int steps;
     int tiers;
     int wrongDrops;  // drops in the solution that go home
+    // The success, drop and pick-up sounds the solution makes. Levels made of drag-to-target steps alone
+    // leave them out: each step chimes once, and every drag (the wrong ones too) pops and thuds.
+    struct Sounds {
+        int chimes, thuds, pops;
+    };
+    std::optional<Sounds> sounds{};
 };
 
 std::ostream& operator<<(std::ostream& os, const LevelCase& c) {
@@ -55,9 +62,11 @@ TEST_P(LevelScene, SolutionPlaysTheLevelToItsEnd) {
     EXPECT_EQ(f.loader->loads, std::vector<std::string>{c.nextScene});
     // Every step succeeded once (the success sound), every change of stage and the end came with smoke, and
     // the wrong drops went home with the drop sound alone.
-    EXPECT_EQ(Count(f.audio->clipsPlayed, "chime"), static_cast<size_t>(c.steps));
-    EXPECT_EQ(Count(f.audio->clipsPlayed, "thud"), static_cast<size_t>(c.steps + c.wrongDrops));
-    EXPECT_EQ(Count(f.audio->clipsPlayed, "pop"), static_cast<size_t>(c.steps + c.wrongDrops));
+    LevelCase::Sounds sounds =
+        c.sounds.value_or(LevelCase::Sounds{c.steps, c.steps + c.wrongDrops, c.steps + c.wrongDrops});
+    EXPECT_EQ(Count(f.audio->clipsPlayed, "chime"), static_cast<size_t>(sounds.chimes));
+    EXPECT_EQ(Count(f.audio->clipsPlayed, "thud"), static_cast<size_t>(sounds.thuds));
+    EXPECT_EQ(Count(f.audio->clipsPlayed, "pop"), static_cast<size_t>(sounds.pops));
     EXPECT_EQ(f.audio->Count("Play:SmokeAnimation"), static_cast<size_t>(c.tiers))
         << "each stage change and the end";
     // The script took the plain reward: its coins landed, no ad ran and the banner went away.
@@ -84,8 +93,10 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
         ++found;
         EXPECT_TRUE(listed.count(step))
             << step->Owner().Path() << " (step " << step->stepId << ") is not listed";
-        EXPECT_NE(dynamic_cast<game::LevelActions::ActionTypes::DragToTarget*>(step), nullptr)
-            << step->Owner().Path() << " is not a drag-to-target step";
+        if (!c.sounds) {
+            EXPECT_NE(dynamic_cast<game::LevelActions::ActionTypes::DragToTarget*>(step), nullptr)
+                << step->Owner().Path() << " is not a drag-to-target step";
+        }
     }
     EXPECT_EQ(found, static_cast<size_t>(c.steps));
     EXPECT_EQ(listed.size(), static_cast<size_t>(c.steps));
@@ -94,7 +105,9 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
 INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                          ::testing::Values(LevelCase{"Level1", "FruitSalad", "Level2", 9, 2, 1},
                                            LevelCase{"Level2", "Pancakes", "Level3", 9, 3, 1},
-                                           LevelCase{"Level3", "Burger", "Level1", 8, 2, 1}),
+                                           LevelCase{"Level3", "Burger", "Level7", 8, 2, 1},
+                                           // Sift, roll, stretch, lay in, cut, fill, cover, glaze.
+                                           LevelCase{"Level7", "ApplePie", "Level1", 8, 2, 0, {{5, 4, 6}}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

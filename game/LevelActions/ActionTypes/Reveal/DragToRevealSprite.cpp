@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Errors.h"
-#include "engine/objects/Object.h"
 #include "engine/core/Time.h"
+#include "engine/objects/Object.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/NewScripts/CookingGameController.h"
 

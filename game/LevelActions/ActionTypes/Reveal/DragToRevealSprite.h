@@ -30,12 +30,13 @@ public:
 
     static constexpr auto Fields() {
         using D = DragToRevealSprite;
-        return std::tuple_cat(StepItem::Fields(),
-                              std::tuple{engine::Field("_children", &D::_children), engine::Field("_sounds", &D::_sounds),
-                                         engine::Field("_boundsCollider", &D::_boundsCollider),
-                                         engine::Field("_brushPoint", &D::_brushPoint),
-                                         engine::Field("_material", &D::_material),
-                                         engine::Field("_timeToReveal", &D::_timeToReveal)});
+        return std::tuple_cat(
+            StepItem::Fields(),
+            std::tuple{engine::Field("_children", &D::_children), engine::Field("_sounds", &D::_sounds),
+                       engine::Field("_boundsCollider", &D::_boundsCollider),
+                       engine::Field("_brushPoint", &D::_brushPoint),
+                       engine::Field("_material", &D::_material),
+                       engine::Field("_timeToReveal", &D::_timeToReveal)});
     }
 
     void Init() override;

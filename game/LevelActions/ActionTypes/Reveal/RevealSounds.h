@@ -26,7 +26,8 @@ public:
 
     static constexpr auto Fields() {
         using R = RevealSounds;
-        return std::tuple{engine::Field("_pickUpSound", &R::_pickUpSound), engine::Field("_dropSound", &R::_dropSound),
+        return std::tuple{engine::Field("_pickUpSound", &R::_pickUpSound),
+                          engine::Field("_dropSound", &R::_dropSound),
                           engine::Field("_revealSound", &R::_revealSound),
                           engine::Field("_revealSoundInterval", &R::_revealSoundInterval)};
     }

@@ -13,8 +13,9 @@ public:
     float _requiredDistance = 30;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(ToolProgressStep::Fields(),
-                              std::tuple{engine::Field("_requiredDistance", &DistanceRollOver::_requiredDistance)});
+        return std::tuple_cat(
+            ToolProgressStep::Fields(),
+            std::tuple{engine::Field("_requiredDistance", &DistanceRollOver::_requiredDistance)});
     }
 
     bool CanMoveAnyDirection() const override { return true; }

@@ -13,7 +13,8 @@ float SwipesRollOver::CalculateProgress(const LinearMovement& movement) {
     bool strokeJustEnded = movement.SwipeCount() != _strokesSeen;
     _strokesSeen = movement.SwipeCount();
     float share = strokeJustEnded ? 0.0f : movement.Progress();
-    return (static_cast<float>(movement.SwipeCount()) + share) / static_cast<float>(std::max(1, _requiredSwipes));
+    return (static_cast<float>(movement.SwipeCount()) + share) /
+           static_cast<float>(std::max(1, _requiredSwipes));
 }
 
 }  // namespace game::LevelActions::ActionTypes::RollOver

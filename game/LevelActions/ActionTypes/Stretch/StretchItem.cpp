@@ -18,8 +18,9 @@ void StretchItem::Init() {
     StepItem::Init();
     _targetPosition = XY(_targetPoint);
     _startPosition = XY(_startPoint);
-    std::stable_sort(_objectsWithProgress.begin(), _objectsWithProgress.end(),
-                     [](const ObjectWithProgress& a, const ObjectWithProgress& b) { return a.Progress < b.Progress; });
+    std::stable_sort(
+        _objectsWithProgress.begin(), _objectsWithProgress.end(),
+        [](const ObjectWithProgress& a, const ObjectWithProgress& b) { return a.Progress < b.Progress; });
 }
 
 void StretchItem::StartTip() {
@@ -51,7 +52,8 @@ void StretchItem::MouseDrag() {
     if (!TakesPart()) return;
     glm::vec2 along = NormalizedOrZero(_targetPosition - _startPosition);
     glm::vec3 pointer = PointerPoint();
-    float reached = std::clamp(glm::dot(along, glm::vec2(pointer.x, pointer.y) - _startPosition), 0.0f, _maxDistance);
+    float reached =
+        std::clamp(glm::dot(along, glm::vec2(pointer.x, pointer.y) - _startPosition), 0.0f, _maxDistance);
     // Two points in the same place leave nothing to pull: the first stage stays, instead of 0 / 0.
     _progress = _maxDistance > 0.00001f ? reached / _maxDistance : 0.0f;
     HandleProgressObjects(_progress);
