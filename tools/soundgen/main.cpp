@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
         {"book_close", BookClose},
         {"click", Click},
         {"music_loop", MusicLoop},
+        {"blender", BlenderLoop},
+        {"ding", Ding},
+        {"pour", Pour},
     };
     try {
         const std::filesystem::path dir = argv[1];

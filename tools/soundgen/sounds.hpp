@@ -16,6 +16,9 @@ Buffer BookOpen();
 Buffer BookClose();
 Buffer Click();
 Buffer MusicLoop();
+Buffer BlenderLoop();
+Buffer Ding();
+Buffer Pour();
 
 // A bell-like tone: inharmonic partials, higher ones dying sooner.
 Buffer Bell(double hz, double seconds, double decay);
