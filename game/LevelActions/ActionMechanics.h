@@ -3,6 +3,7 @@
 // a held item's sprites above the table and putting them back, the snap test, the nearest-target
 // search, the tip pulse and the completion rule. Action types call these instead of writing their own,
 // so a drag feels the same whichever step it belongs to.
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
@@ -72,6 +73,12 @@ void RaiseByList(engine::SpriteRenderer& main,
 void RestoreByList(engine::SpriteRenderer& main,
                    const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
                    int defaultSortingOrder);
+
+// The unit vector along v; a vector of length 0.00001 or less has no direction and gives zero.
+inline glm::vec2 NormalizedOrZero(glm::vec2 v) {
+    float length = std::sqrt(v.x * v.x + v.y * v.y);
+    return length > 0.00001f ? v / length : glm::vec2(0.0f);
+}
 
 // A tool held by list (the drawing steps). Picking it up lifts its sprites by list, raises DragStarted
 // and plays the press sound; putting it down sends it home at once, lays its sprites back at their
