@@ -110,14 +110,18 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelFitsTheScreen,
                                            ShapeCase{"Level2", kUpright}, ShapeCase{"Level2", kWide},
                                            ShapeCase{"Level3", kDesktop}, ShapeCase{"Level3", kUpright},
                                            ShapeCase{"Level3", kWide}, ShapeCase{"Level5", kDesktop},
-                                           ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide}),
+                                           ShapeCase{"Level4", kUpright}, ShapeCase{"Level4", kWide},
+                                           ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide},
+                                           ShapeCase{"Level7", kUpright}, ShapeCase{"Level7", kWide}),
                          [](const auto& info) { return Name(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Content, LevelPlayedOnScreen,
                          ::testing::Values(ShapeCase{"Level1", kUpright}, ShapeCase{"Level1", kWide},
                                            ShapeCase{"Level2", kUpright}, ShapeCase{"Level2", kWide},
                                            ShapeCase{"Level3", kUpright}, ShapeCase{"Level3", kWide},
-                                           ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide}),
+                                           ShapeCase{"Level4", kUpright}, ShapeCase{"Level4", kWide},
+                                           ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide},
+                                           ShapeCase{"Level7", kUpright}, ShapeCase{"Level7", kWide}),
                          [](const auto& info) { return Name(info.param); });
 
 }  // namespace
