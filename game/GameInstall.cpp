@@ -13,6 +13,7 @@
 #include "game/Ads/AdConfig.h"
 #include "game/Levels/UnfinishedLevelReport.h"
 #include "game/ProjectContext.h"
+#include "game/ScreenAspect.h"
 #include "game/StartScreen/FirstScene.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void InstallGame(engine::App& app) {
     // Nothing is made at installation, so the stand-ins can follow the project, whose ad configuration
     // holds their key.
     InstallProject(world);
+    app.SetAspectRange(PlayableAspects);
     if (!world.ProjectContainer().HasBinding<engine::sdk::IAdMediation>())
         InstallDesktopSdks(world, app.Options());
     Levels::WatchLevelEnds(world);

@@ -1,12 +1,14 @@
 #include "game/LevelActions/ActionMechanics.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/device/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tweens/TransformTweens.h"
 #include "game/Audio/IAudioService.h"
 #include "game/NewScripts/CookingGameController.h"
 #include "game/NewScripts/StepItem.h"
+#include "game/PositionAdjuster.h"
 
 namespace game::LevelActions {
 
@@ -14,6 +16,19 @@ glm::vec3 PointerPoint(const engine::Camera* camera, glm::vec2 screenPosition) {
     glm::vec3 p = camera ? camera->ScreenToWorld(screenPosition) : glm::vec3(screenPosition, 0.0f);
     p.z = 0;
     return p;
+}
+
+void HomePosition::Take(engine::Object& item) {
+    _position = item.Position();
+    auto* adjuster = item.GetComponent<PositionAdjuster>();
+    _adjuster = adjuster ? engine::HandleOf(*adjuster) : engine::Handle<PositionAdjuster>();
+}
+
+void HomePosition::ReturnHome(engine::Object& item) const {
+    if (auto* adjuster = _adjuster.Get())
+        item.SetLocalPosition(adjuster->Placement());
+    else
+        item.SetPosition(_position);
 }
 
 namespace {
@@ -56,6 +71,22 @@ void RestoreByList(engine::SpriteRenderer& main,
     SetListed(children, defaultSortingOrder + 1);
 }
 
+void PickUpByList(NewScripts::StepItem& item,
+                  const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                  Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clipDown) {
+    if (auto* main = item.spriteRenderer.Get()) RaiseByList(*main, children);
+    item.InvokeDragStarted();
+    PlayClip(audio, clipDown);
+}
+
+void PutDownByList(NewScripts::StepItem& item, const HomePosition& home,
+                   const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                   int defaultSortingOrder) {
+    home.ReturnHome(item.Owner());
+    if (auto* main = item.spriteRenderer.Get()) RestoreByList(*main, children, defaultSortingOrder);
+    item.InvokeDragEnded();
+}
+
 float SqrDistanceXY(glm::vec3 a, glm::vec3 b) {
     float dx = a.x - b.x;
     float dy = a.y - b.y;
@@ -80,6 +111,25 @@ void TipPulse::Stop(engine::Object* tipTarget, glm::vec3 startScale) {
 
 void PlayClip(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clip) {
     if (audio) audio->TryPlayEffect(clip.Shared());
+}
+
+void WorkingSound::Start(engine::Handle<Audio::IAudioService> audio,
+                         const engine::AssetRef<engine::AudioClip>& clip) {
+    Stop();
+    _audio = std::move(audio);
+    if (auto* service = _audio.Get()) service->TryPlayEffect(clip.Shared(), _playId, true);
+}
+
+void WorkingSound::Stop() {
+    if (_playId == -1) return;
+    if (auto* service = _audio.Get()) service->TryStopEffect(_playId);
+    _playId = -1;
+}
+
+void PlayActionEnd(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& endSound,
+                   engine::IHaptics* haptics, bool vibrate) {
+    PlayClip(audio, endSound);
+    if (vibrate && haptics) haptics->Play(engine::HapticPreset::HeavyImpact);
 }
 
 void CompleteStep(NewScripts::StepItem& item, NewScripts::CookingGameController& controller,

@@ -3,6 +3,7 @@
 // a held item's sprites above the table and putting them back, the snap test, the nearest-target
 // search, the tip pulse and the completion rule. Action types call these instead of writing their own,
 // so a drag feels the same whichever step it belongs to.
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
@@ -17,10 +18,14 @@
 namespace engine {
 class AudioClip;
 class Camera;
+class IHaptics;
 class SpriteRenderer;
 }  // namespace engine
 namespace game::Audio {
 class IAudioService;
+}
+namespace game {
+class PositionAdjuster;
 }
 namespace game::NewScripts {
 class CookingGameController;
@@ -41,15 +46,18 @@ inline constexpr float TipPulseLegSeconds = 1.0f;
 glm::vec3 PointerPoint(const engine::Camera* camera, glm::vec2 screenPosition);
 
 // Where an item rests between drags. Going home is instant: a miss should feel like the item was
-// never moved, not like it slid back.
+// never moved, not like it slid back. An item with its own PositionAdjuster goes home to where the
+// adjuster places it for the screen now, so a resized window never sends it back off the edge.
 class HomePosition {
 public:
-    void Take(const engine::Object& item) { _position = item.Position(); }
-    void ReturnHome(engine::Object& item) const { item.SetPosition(_position); }
+    void Take(engine::Object& item);
+    void ReturnHome(engine::Object& item) const;
+    // As taken.
     glm::vec3 Position() const { return _position; }
 
 private:
     glm::vec3 _position{0.0f};
+    engine::Handle<PositionAdjuster> _adjuster;
 };
 
 // Lifts every sprite of the item's hierarchy (inactive ones too) so the main sprite draws at
@@ -63,6 +71,22 @@ void RestoreWithOffsets(const engine::Object& item, engine::SpriteRenderer& main
 void RaiseByList(engine::SpriteRenderer& main,
                  const std::vector<engine::Handle<engine::SpriteRenderer>>& children);
 void RestoreByList(engine::SpriteRenderer& main,
+                   const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                   int defaultSortingOrder);
+
+// The unit vector along v; a vector of length 0.00001 or less has no direction and gives zero.
+inline glm::vec2 NormalizedOrZero(glm::vec2 v) {
+    float length = std::sqrt(v.x * v.x + v.y * v.y);
+    return length > 0.00001f ? v / length : glm::vec2(0.0f);
+}
+
+// A tool held by list (the drawing steps). Picking it up lifts its sprites by list, raises DragStarted
+// and plays the press sound; putting it down sends it home at once, lays its sprites back at their
+// resting orders and raises DragEnded. An item without a main renderer keeps its orders.
+void PickUpByList(NewScripts::StepItem& item,
+                  const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                  Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clipDown);
+void PutDownByList(NewScripts::StepItem& item, const HomePosition& home,
                    const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
                    int defaultSortingOrder);
 
@@ -130,6 +154,23 @@ private:
 
 // Plays a one-shot effect; an unset clip plays nothing (the sound service decides).
 void PlayClip(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clip);
+
+// The looping sound of an action at work (a pot simmering, a timer ticking). Stop is safe to call
+// again, and whoever owns one stops it when destroyed, so a cut action never leaves a loop playing.
+class WorkingSound {
+public:
+    void Start(engine::Handle<Audio::IAudioService> audio, const engine::AssetRef<engine::AudioClip>& clip);
+    void Stop();
+    bool IsPlaying() const { return _playId != -1; }
+
+private:
+    engine::Handle<Audio::IAudioService> _audio;
+    int _playId = -1;
+};
+
+// The end of a timed action: its end sound once and, when asked, the heavy haptic.
+void PlayActionEnd(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& endSound,
+                   engine::IHaptics* haptics, bool vibrate);
 
 // How a finished step moves the level on.
 enum class Advance {

@@ -7,12 +7,13 @@
 #include "engine/input/Pointer.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/World.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tasks/Tasks.h"
 #include "game/Ads/InterstitialController.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
 #include "game/Analytics/AnalyticsManager.h"
-#include "game/Audio/IAudioService.h"
+#include "game/Audio/AudioServiceHandle.h"
 #include "game/Final/LevelFinal.h"
 #include "game/LevelActions/ActionReactions/ActionReaction.h"
 #include "game/LevelActions/ActionTypes/DraggableItem.h"
@@ -45,7 +46,8 @@ CookingGameController* CookingGameController::Instance() {
 void CookingGameController::Construct(engine::Container& c) {
     _saveLoadService = &c.Resolve<SaveLoad::Contracts::ISaveLoadService>();
     _saveDataHolder = &c.Resolve<SaveLoad::Data::SaveDataHolder>();
-    _audioService = &c.Resolve<Audio::IAudioService>();
+    _audioService = Audio::ResolveAudioService(c);
+    if (c.HasBinding<engine::Camera>()) _mainCamera = c.ResolveShared<engine::Camera>();
     _interstitialController = &c.Resolve<Ads::InterstitialController>();
     _gameUi = &c.Resolve<UI::GameUi>();
     if (_levelProgressTracker)
@@ -77,14 +79,19 @@ void CookingGameController::OnCreate() {
             highest = std::max(highest, item->stepId);
         lastStep = highest + 1;
     }
-    for (const auto& adjuster : _positionAdjusters)
-        adjuster->Execute();
+    RunPositionAdjusters();
+    // A resized window (or a turned phone) gets the layout of its new shape; items the player has
+    // moved stay where they are, and only their homes follow (PositionAdjuster).
+    if (auto* camera = GetWorld().ProjectContainer().TryResolve<engine::Camera>())
+        _screenResized = engine::ScopedSubscription(camera->ScreenResized, [this] {
+            GetWorld().SafeCall(*this, "ScreenResized", [this] { RunPositionAdjusters(); });
+        });
     for (const auto& item : _draggableItems) {
         item->Init();
         if (!customLastStep) lastStep = std::max(lastStep, item->stepId + 1);
     }
     for (const auto& draggable : _simpleDraggables) {
-        draggable->Construct(*_audioService, _gameUi);
+        draggable->Construct(_audioService, _mainCamera, engine::HandleOf(*_gameUi));
         draggable->Init();
     }
     _levelReloader->Initialize();
@@ -206,7 +213,13 @@ void CookingGameController::OnUpdate() {
     _timeSpent += GetTime().DeltaTime();
 }
 
+void CookingGameController::RunPositionAdjusters() {
+    for (const auto& adjuster : _positionAdjusters)
+        adjuster->Execute();
+}
+
 void CookingGameController::OnDestroy() {
+    _screenResized.Reset();
     if (_levelReloader) _levelReloader->Dispose();
     for (const auto& reaction : _actionReactions)
         if (reaction) reaction->Dispose();

@@ -14,6 +14,7 @@
 #include "game/NewScripts/StepItemGroup.h"
 
 namespace engine {
+class Camera;
 class Pointer;
 }  // namespace engine
 
@@ -137,10 +138,13 @@ public:
 private:
     engine::Task<> ChangeTierAsync(float delay, engine::Handle<SmokeAnimController> smoke);
     engine::Task<> EndLevelAsync(bool instantly);
+    void RunPositionAdjusters();
 
     SaveLoad::Contracts::ISaveLoadService* _saveLoadService = nullptr;
     SaveLoad::Data::SaveDataHolder* _saveDataHolder = nullptr;
-    Audio::IAudioService* _audioService = nullptr;
+    engine::Handle<Audio::IAudioService> _audioService;
+    // The free props convert the pointer through it (none in a world without a camera).
+    std::shared_ptr<engine::Camera> _mainCamera;
     Ads::InterstitialController* _interstitialController = nullptr;
     UI::GameUi* _gameUi = nullptr;
     std::shared_ptr<Levels::LevelReloader> _levelReloader;
@@ -153,6 +157,7 @@ private:
     float _timeSpent = 0;
     bool _levelEnded = false;
     engine::Event<> _tierChanged;
+    engine::ScopedSubscription _screenResized;
 };
 
 }  // namespace game::NewScripts
