@@ -17,10 +17,12 @@ bool IsZero(glm::vec3 scale) {
 }
 
 engine::Sequence ValuePop(engine::World& world, float from, float peak, float to,
-                          std::function<void(float)> onUpdate, float duration, std::function<void()> onPopped) {
+                          std::function<void(float)> onUpdate, float duration,
+                          std::function<void()> onPopped) {
     const engine::TweenTarget none = engine::TweenTarget::None(world);
     engine::Sequence pop = engine::NewSequence(world);
-    pop.Append(engine::TweenValue<float>(none, from, peak, onUpdate, LongPart * duration).SetEase(engine::Ease::OutQuad));
+    pop.Append(engine::TweenValue<float>(none, from, peak, onUpdate, LongPart * duration)
+                   .SetEase(engine::Ease::OutQuad));
     if (onPopped) pop.AppendCallback(std::move(onPopped));
     pop.Append(engine::TweenValue<float>(none, peak, to, std::move(onUpdate), ShortPart * duration)
                    .SetEase(engine::Ease::InQuad));
@@ -30,8 +32,8 @@ engine::Sequence ValuePop(engine::World& world, float from, float peak, float to
 }  // namespace
 
 engine::Sequence TweenExtensions::DoPopUp(engine::Object& transform, float duration, float percent,
-                                          std::function<void()> onPopped, glm::vec3 targetScale, bool fromZero,
-                                          bool kill, bool ignoreYPercent) {
+                                          std::function<void()> onPopped, glm::vec3 targetScale,
+                                          bool fromZero, bool kill, bool ignoreYPercent) {
     if (kill) engine::KillTweensOf(transform);
     if (IsZero(targetScale)) targetScale = glm::vec3(1);
     if (fromZero) transform.SetLocalScale(glm::vec3(0));
@@ -52,7 +54,8 @@ engine::Sequence TweenExtensions::DoPopDown(engine::Object& transform, float dur
     if (IsZero(startScale)) startScale = transform.LocalScale();
     engine::Sequence pop = engine::NewSequence(transform.GetWorld());
     pop.SetLink(transform);
-    pop.Append(engine::ScaleTo(transform, startScale * percent, ShortPart * duration).SetEase(engine::Ease::OutQuad))
+    pop.Append(engine::ScaleTo(transform, startScale * percent, ShortPart * duration)
+                   .SetEase(engine::Ease::OutQuad))
         .Append(engine::ScaleTo(transform, targetScale, LongPart * duration).SetEase(engine::Ease::InQuad));
     if (onPopped) pop.AppendCallback(std::move(onPopped));
     return pop;
@@ -66,8 +69,8 @@ engine::Sequence TweenExtensions::DoPopUp(engine::World& world, float from, floa
 }
 
 engine::Sequence TweenExtensions::DoPopDown(engine::World& world, float from, float to,
-                                            std::function<void(float)> onUpdate, float duration, float percent,
-                                            std::function<void()> onPopped) {
+                                            std::function<void(float)> onUpdate, float duration,
+                                            float percent, std::function<void()> onPopped) {
     return ValuePop(world, from, from - std::fabs(from - to) * percent, to, std::move(onUpdate), duration,
                     std::move(onPopped));
 }

@@ -33,13 +33,14 @@ public:
     // targetScale in the rest, accelerating, then calls onPopped. A zero startScale means the current
     // local scale.
     static engine::Sequence DoPopDown(engine::Object& transform, float duration = 0.3f, float percent = 1.1f,
-                                      std::function<void()> onPopped = {}, bool kill = true, float targetScale = 0,
-                                      glm::vec3 startScale = glm::vec3(0));
+                                      std::function<void()> onPopped = {}, bool kill = true,
+                                      float targetScale = 0, glm::vec3 startScale = glm::vec3(0));
 
     // From `from` past `to` to from + |to − from| × percent in 75% of the duration, then onPopped, then
     // back to `to`; every step goes to onUpdate.
-    static engine::Sequence DoPopUp(engine::World& world, float from, float to, std::function<void(float)> onUpdate,
-                                    float duration = 0.3f, float percent = 1.1f, std::function<void()> onPopped = {});
+    static engine::Sequence DoPopUp(engine::World& world, float from, float to,
+                                    std::function<void(float)> onUpdate, float duration = 0.3f,
+                                    float percent = 1.1f, std::function<void()> onPopped = {});
     // The same downwards: the peak is from − |from − to| × percent.
     static engine::Sequence DoPopDown(engine::World& world, float from, float to,
                                       std::function<void(float)> onUpdate, float duration = 0.3f,

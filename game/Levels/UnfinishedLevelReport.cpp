@@ -23,7 +23,8 @@ std::string StepText(const NewScripts::CookingGameController& controller) {
         if (!item || item->IsCompleted() || !controller.IsCurrentStep(*item)) continue;
         items += (items.empty() ? "" : ", ") + item->Owner().Path();
     }
-    return "at step " + std::to_string(controller.CurrentStepIndex) + " of " + std::to_string(controller.lastStep) +
+    return "at step " + std::to_string(controller.CurrentStepIndex) + " of " +
+           std::to_string(controller.lastStep) +
            (items.empty() ? ", which no listed item can take" : ", which " + items + " can take");
 }
 
@@ -32,8 +33,8 @@ std::string StepText(const NewScripts::CookingGameController& controller) {
 std::optional<std::string> UnfinishedLevelReport(engine::World& world) {
     const NewScripts::CookingGameController* controller = NewScripts::CookingGameController::Instance();
     if (!controller || controller->LevelEnded()) return std::nullopt;
-    return "Level '" + world.ActiveScene().Name() + "' did not reach its end, " + StepText(*controller) + "; " +
-           engine::DescribeWaiting(engine::TaskScheduler::Of(world).Waiting());
+    return "Level '" + world.ActiveScene().Name() + "' did not reach its end, " + StepText(*controller) +
+           "; " + engine::DescribeWaiting(engine::TaskScheduler::Of(world).Waiting());
 }
 
 namespace {

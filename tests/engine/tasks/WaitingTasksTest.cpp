@@ -50,11 +50,13 @@ TEST_F(TaskFixture, WaitingTasksAreListedWithTheirNamesOwnersAndWaitsUntilTheyEn
     StartTask(worker, Blink());
 
     EXPECT_EQ(Lines(Scheduler().Waiting()),
-              (std::vector<std::string>{"Cook | component " + worker.TypeLabel() + " on 'Holder' | a delay, 0.75 s of "
-                                                                                   "game time left",
-                                        "Listen | the project | a condition to hold",
-                                        "(unnamed) | component " + worker.TypeLabel() + " on 'Holder' | the next frame",
-                                        "AwaitAnswer | object 'Holder' | a result from outside the frame loop"}));
+              (std::vector<std::string>{
+                  "Cook | component " + worker.TypeLabel() +
+                      " on 'Holder' | a delay, 0.75 s of "
+                      "game time left",
+                  "Listen | the project | a condition to hold",
+                  "(unnamed) | component " + worker.TypeLabel() + " on 'Holder' | the next frame",
+                  "AwaitAnswer | object 'Holder' | a result from outside the frame loop"}));
     const std::string text = DescribeWaiting(Scheduler().Waiting());
     EXPECT_EQ(text.substr(0, text.find('\n')), "4 tasks are waiting:");
     EXPECT_NE(text.find("\n  'Listen' of the project, for a condition to hold"), std::string::npos) << text;

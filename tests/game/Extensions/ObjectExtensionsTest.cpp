@@ -21,7 +21,8 @@ TEST(ObjectExtensions, OnlyObjectsOfARunningSceneAreNotTemplates) {
 
     EXPECT_FALSE(game::Extensions::SceneObjectExtensions::IsTemplate(live));
     EXPECT_FALSE(game::Extensions::ComponentExtensions::IsTemplate(component));
-    EXPECT_FALSE(game::Extensions::SceneObjectExtensions::IsTemplate(kept)) << "the persistent scene runs too";
+    EXPECT_FALSE(game::Extensions::SceneObjectExtensions::IsTemplate(kept))
+        << "the persistent scene runs too";
     EXPECT_TRUE(game::Extensions::SceneObjectExtensions::IsTemplate(original));
     EXPECT_TRUE(game::Extensions::ComponentExtensions::IsTemplate(templateComponent));
 }

@@ -45,8 +45,8 @@ TEST_F(PopTweens, PopUpOvershootsThenSettlesAndCallsBack) {
         SCOPED_TRACE(c.name);
         journal.clear();
         badge.SetLocalScale(glm::vec3(0.5f));
-        TweenExtensions::DoPopUp(badge, Duration, 1.1f, [&] { journal.push_back("popped"); }, c.target, true, true,
-                                 c.ignoreY);
+        TweenExtensions::DoPopUp(
+            badge, Duration, 1.1f, [&] { journal.push_back("popped"); }, c.target, true, true, c.ignoreY);
         ExpectScale(glm::vec3(0), "from zero at once");
         Frames(18);
         ExpectScale(c.peak, "at the peak after 75% of the time");

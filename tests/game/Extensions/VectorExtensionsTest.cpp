@@ -126,10 +126,15 @@ TEST(VectorExtensions, IsOnScreenMeasuresTheViewportWithAnOffsetOnEverySide) {
         bool onScreen;
     };
     const Case cases[] = {
-        {{2, 1, 0}, {0, 0}, true},         {{11.5f, 6.3f, -3}, {0, 0}, true},  // near the corner; z does not
-                                                                               // count
-        {{-7.7f, 1, 0}, {0, 0}, false},    {{2, 6.5f, 0}, {0, 0}, false},     {{11.7f, 1, 0}, {0, 0}, false},
-        {{2, -4.5f, 0}, {0, 0}, false},    {{-7.7f, 1, 0}, {0.1f, 0}, true},  {{2, 6.5f, 0}, {0, 0.1f}, true},
+        {{2, 1, 0}, {0, 0}, true},
+        {{11.5f, 6.3f, -3}, {0, 0}, true},  // near the corner; z does not
+                                            // count
+        {{-7.7f, 1, 0}, {0, 0}, false},
+        {{2, 6.5f, 0}, {0, 0}, false},
+        {{11.7f, 1, 0}, {0, 0}, false},
+        {{2, -4.5f, 0}, {0, 0}, false},
+        {{-7.7f, 1, 0}, {0.1f, 0}, true},
+        {{2, 6.5f, 0}, {0, 0.1f}, true},
         {{-9.6f, 1, 0}, {0.1f, 0}, false},  // widened by a tenth, not more
         {{2, 1, 0}, {-0.6f, 0}, false},     // a negative offset narrows it past the middle
     };

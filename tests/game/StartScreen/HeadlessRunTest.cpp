@@ -88,8 +88,7 @@ TEST(HeadlessRun, ARunThatStopsShortSaysWhereTheLevelStoodAndWhatWasStillWaiting
         std::string printed;
     };
     for (const Case& c :
-         {Case{"halfway.solution",
-               "Level 'Level1' did not reach its end, at step 0 of ", "task"},
+         {Case{"halfway.solution", "Level 'Level1' did not reach its end, at step 0 of ", "task"},
           Case{"no-reward.solution", "",
                "'EndLevel' of component CookingGameController on 'Level', for a condition to hold"}}) {
         SCOPED_TRACE(c.script);
