@@ -34,7 +34,8 @@ public:
         using O = Oven;
         return std::tuple_cat(
             StepItem::Fields(),
-            std::tuple{engine::Field("_timerSound", &O::_timerSound), engine::Field("_timerEndSound", &O::_timerEndSound),
+            std::tuple{engine::Field("_timerSound", &O::_timerSound),
+                       engine::Field("_timerEndSound", &O::_timerEndSound),
                        engine::Field("_arrowRoot", &O::_arrowRoot), engine::Field("_fillMask", &O::_fillMask),
                        engine::Field("_loseProgressPerSecond", &O::_loseProgressPerSecond),
                        engine::Field("_addProgressPerSecond", &O::_addProgressPerSecond)});

@@ -24,7 +24,8 @@ public:
     std::vector<engine::Handle<engine::Object>> _toHide;
 
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("_oven", &OvenCharger::_oven), engine::Field("_toHide", &OvenCharger::_toHide)};
+        return std::tuple{engine::Field("_oven", &OvenCharger::_oven),
+                          engine::Field("_toHide", &OvenCharger::_toHide)};
     }
 
     void Construct(engine::Container& container) override;

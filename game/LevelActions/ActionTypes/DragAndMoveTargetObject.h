@@ -40,10 +40,12 @@ public:
         using D = DragAndMoveTargetObject;
         return std::tuple_cat(
             StepItem::Fields(),
-            std::tuple{engine::Field("audioClipDown", &D::audioClipDown), engine::Field("audioClipUp", &D::audioClipUp),
-                       engine::Field("target", &D::target), engine::Field("finalPosition", &D::finalPosition),
-                       engine::Field("_snapDistance", &D::_snapDistance), engine::Field("endIsVariant", &D::endIsVariant),
-                       engine::Field("endStep", &D::endStep), engine::Field("isGroup", &D::isGroup),
+            std::tuple{engine::Field("audioClipDown", &D::audioClipDown),
+                       engine::Field("audioClipUp", &D::audioClipUp), engine::Field("target", &D::target),
+                       engine::Field("finalPosition", &D::finalPosition),
+                       engine::Field("_snapDistance", &D::_snapDistance),
+                       engine::Field("endIsVariant", &D::endIsVariant), engine::Field("endStep", &D::endStep),
+                       engine::Field("isGroup", &D::isGroup),
                        engine::Field("swapTargetObject", &D::swapTargetObject),
                        engine::Field("objectToSwapList", &D::objectToSwapList),
                        engine::Field("newObjectSwapList", &D::newObjectSwapList),

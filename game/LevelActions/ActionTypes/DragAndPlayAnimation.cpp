@@ -83,7 +83,8 @@ engine::Task<> DragAndPlayAnimation::PlayAnimationAndReturn() {
     if (offIngredientDuringAnimation)
         if (auto* own = _ingredientSpriteRenderer.Get()) own->SetEnabled(false);
     if (disableVisibility)
-        for (auto* renderer : Owner().GetComponentsInChildren<engine::SpriteRenderer>()) renderer->SetEnabled(false);
+        for (auto* renderer : Owner().GetComponentsInChildren<engine::SpriteRenderer>())
+            renderer->SetEnabled(false);
     if (swapTargetObjectBeforeAnimation)
         SwapObjects(newObjectSwapBeforeAnimationList, objectToSwapBeforeAnimationList);
     if (returnToDefaultPositionBeforeAnimation) _originalPosition.ReturnHome(Owner());
@@ -107,7 +108,8 @@ engine::Task<> DragAndPlayAnimation::PlayAnimationAndReturn() {
     CompleteStep(*this, Controller());
     if (InGroup()) DragMultipleToTarget::ReportCompletion(Owner());
     if (swapTargetObject) SwapObjects(newObjectSwapList, objectToSwapList);
-    if (swapTargetObjectAfterAnimation) SwapObjects(newObjectSwapAfterAnimationList, objectToSwapAfterAnimationList);
+    if (swapTargetObjectAfterAnimation)
+        SwapObjects(newObjectSwapAfterAnimationList, objectToSwapAfterAnimationList);
 }
 
 }  // namespace game::LevelActions::ActionTypes

@@ -24,8 +24,8 @@ struct CompoundFixture : DragFixture {
         object.SetActive(false);
         auto& animator = object.AddComponent<engine::Animator>();
         animator.controller = engine::AnimatorController::FromJson(
-            engine::Json::parse(R"({"states": [{"name": "Play", "clip": {"length": )" + std::to_string(seconds) +
-                                "}}]}"),
+            engine::Json::parse(R"({"states": [{"name": "Play", "clip": {"length": )" +
+                                std::to_string(seconds) + "}}]}"),
             [](const std::string&) { return nullptr; });
         return object;
     }
@@ -130,7 +130,8 @@ TEST(DragAndMoveTargetObject, ABranchToStepSevenGoesOnToEightWithOneAnnouncement
     item.finalPosition = engine::HandleOf(&f.AddTarget("OnThePot", {3, 1, 0}));
     item.endIsVariant = true;
     item.endStep = 7;
-    for (int step = 1; step <= 9; ++step) f.AddStep(step);
+    for (int step = 1; step <= 9; ++step)
+        f.AddStep(step);
     f.Start();
     int announcements = 0;
     f.controller->StepIndexChanged.Add([&] { ++announcements; });
@@ -151,7 +152,8 @@ TEST(DragAndMoveTargetObject, ABranchInAGroupOnlySetsTheCounterAndItsManagerFini
     auto& manager = f.root->CreateChild("Manager").AddComponent<game::NewScripts::MultipleManager>();
     manager.checks = {false};
     item.multipleManager = engine::HandleOf(manager);
-    for (int step = 1; step <= 5; ++step) f.AddStep(step);
+    for (int step = 1; step <= 5; ++step)
+        f.AddStep(step);
     f.Start();
     f.Drag(item.Owner(), {0, 0, 0});
     EXPECT_EQ(f.controller->CurrentStepIndex, 4) << "set to 3 silently, then the manager's completion";

@@ -50,7 +50,8 @@ struct OvenFixture : LevelFixture {
     void Let() { charger->OnPointerUp({}); }
     void RunSeconds(float seconds) { world.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     const engine::RecordingHaptics& Haptics() {
-        return dynamic_cast<const engine::RecordingHaptics&>(world.ProjectContainer().Resolve<engine::IHaptics>());
+        return dynamic_cast<const engine::RecordingHaptics&>(
+            world.ProjectContainer().Resolve<engine::IHaptics>());
     }
 };
 
@@ -71,7 +72,8 @@ TEST(Oven, HalfBakedLeftAloneFallsToNothingInSixAndAQuarterSeconds) {
     f.Light();
     // Hold until it is half way: 0.03 a second with the defaults.
     f.Hold();
-    while (f.oven->CurrentProgress() < 0.5f) f.world.RunFrames(1);
+    while (f.oven->CurrentProgress() < 0.5f)
+        f.world.RunFrames(1);
     f.Let();
     float from = f.oven->CurrentProgress();
     f.RunSeconds((from / 0.08f) - 0.1f);
@@ -130,7 +132,8 @@ TEST(Oven, BakedItRingsBuzzesTurnsTheDialOnceAndCompletesItsStepOnce) {
     f.Hold();
     f.RunSeconds(0.5f);
     EXPECT_NEAR(f.fill->FillAmount(), 0.5f, 0.02f);
-    EXPECT_NEAR(f.arrow->EulerAngles().z, engine::EulerFromRotation(engine::RotationFromEuler({0, 0, 30 - 180})).z, 8.0f);
+    EXPECT_NEAR(f.arrow->EulerAngles().z,
+                engine::EulerFromRotation(engine::RotationFromEuler({0, 0, 30 - 180})).z, 8.0f);
     f.RunSeconds(0.6f);
     EXPECT_TRUE(f.oven->IsCompleted());
     EXPECT_FALSE(f.oven->Working());
