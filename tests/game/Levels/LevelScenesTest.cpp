@@ -249,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                                            // Six drags and the spoon, moved and let go; the tap and the
                                            // two waits make no success sound.
                                            LevelCase{"Level4", "Smoothie", "Level5", 9, 1, 0, {{6, 7, 7}}},
-                                           // The ladle's press and release, the spoon's press.
-                                           LevelCase{"Level5", "Pizza", "Level6", 2, 1, 0, {{0, 1, 2}}},
+                                           // The ladle's press and release, the spoon's two presses.
+                                           LevelCase{"Level5", "Pizza", "Level6", 2, 1, 1, {{0, 1, 3}}},
                                            // The whisk (its success is a whoosh), three cups and the mitt;
                                            // the oven rings.
                                            LevelCase{"Level6", "Cupcakes", "Level7", 6, 1, 0, {{4, 0, 5}}},
