@@ -10,8 +10,8 @@ using Extensions::FloatExtensions;
 
 engine::TweenHandle FillTo(engine::ui::Image& image, float amount) {
     return engine::TweenValue<float>(
-        image, [&image] { return image.FillAmount(); }, [&image](float a) { image.SetFillAmount(a); },
-        amount, FillWithIcon::RenderSeconds);
+        image, [&image] { return image.FillAmount(); }, [&image](float a) { image.SetFillAmount(a); }, amount,
+        FillWithIcon::RenderSeconds);
 }
 
 }  // namespace

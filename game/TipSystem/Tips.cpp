@@ -1,8 +1,8 @@
 #include "game/TipSystem/Tips.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/ConfigAsset.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ConfigAsset.h"
 #include "game/LevelActions/ActionTypes/DraggableItem.h"
 #include "game/NewScripts/CookingGameController.h"
 #include "game/NewScripts/StepItem.h"
@@ -24,7 +24,8 @@ void Tips::OnFirstFrame() {
     }
     for (const auto& prop : _draggableItems)
         if (prop)
-            _subscriptions.emplace_back(prop->DragStarted(), [this](NewScripts::IDraggable&) { OnWrongDragStarted(); });
+            _subscriptions.emplace_back(prop->DragStarted(),
+                                        [this](NewScripts::IDraggable&) { OnWrongDragStarted(); });
     if (auto* controller = _cookingGameController.Get())
         _subscriptions.emplace_back(controller->StepIndexChanged, [this] { OnStepChanged(); });
 }

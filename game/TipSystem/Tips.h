@@ -30,7 +30,8 @@ public:
     std::vector<engine::Handle<LevelActions::ActionTypes::DraggableItem>> _draggableItems;
 
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("_config", &Tips::_config), engine::Field("_stepItems", &Tips::_stepItems),
+        return std::tuple{engine::Field("_config", &Tips::_config),
+                          engine::Field("_stepItems", &Tips::_stepItems),
                           engine::Field("_draggableItems", &Tips::_draggableItems)};
     }
 

@@ -12,8 +12,9 @@ public:
     int WrongItemsTouchedBeforeTip = 3;
 
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("TimeToShowTip", &TipsConfig::TimeToShowTip),
-                          engine::Field("WrongItemsTouchedBeforeTip", &TipsConfig::WrongItemsTouchedBeforeTip)};
+        return std::tuple{
+            engine::Field("TimeToShowTip", &TipsConfig::TimeToShowTip),
+            engine::Field("WrongItemsTouchedBeforeTip", &TipsConfig::WrongItemsTouchedBeforeTip)};
     }
 };
 

@@ -22,8 +22,8 @@ struct ProgressFixture : LevelFixture {
 
     explicit ProgressFixture(ProgressBarType type) {
         gameAnalytics->remoteConfigsReady = true;
-        gameAnalytics->remoteConfigs =
-            "{\"InterstitialType\": \"LevelStart\", \"ProgressBarType\": \"" + engine::EnumToString(type) + "\"}";
+        gameAnalytics->remoteConfigs = "{\"InterstitialType\": \"LevelStart\", \"ProgressBarType\": \"" +
+                                       engine::EnumToString(type) + "\"}";
         auto remote = std::make_shared<game::Analytics::AbTesting::RemoteConfigManager>(
             std::static_pointer_cast<engine::sdk::IGameAnalytics>(gameAnalytics));
         engine::StartTask(engine::TaskOwner::Project(world), remote->Initialize(), "RemoteConfig");
