@@ -29,7 +29,7 @@ void RenderSystem::BuildFrame(DrawList& list) const {
     ctx.hierarchyIndex = 0;
     auto visit = [&](const Object& object) {
         for (const auto& component : object.Components()) {
-            if (!component->IsActiveAndEnabled() || component->IsDestroyed()) continue;
+            if (!component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;
             if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
                 // A faulty drawable is logged with its object and the rest of the frame still draws.
                 _world.SafeCall(*component, "Submit", [&] { drawable->Submit(list, ctx); });

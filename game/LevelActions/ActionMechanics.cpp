@@ -78,8 +78,9 @@ void TipPulse::Stop(engine::Object* tipTarget, glm::vec3 startScale) {
     if (tipTarget) tipTarget->SetLocalScale(startScale);
 }
 
-void PlayClip(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clip) {
-    if (audio) audio->TryPlayEffect(clip.Shared());
+void PlayClip(const engine::Handle<Audio::IAudioService>& audio,
+              const engine::AssetRef<engine::AudioClip>& clip) {
+    if (Audio::IAudioService* service = audio.Get()) service->TryPlayEffect(clip.Shared());
 }
 
 void CompleteStep(NewScripts::StepItem& item, NewScripts::CookingGameController& controller,

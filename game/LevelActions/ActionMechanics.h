@@ -129,7 +129,8 @@ private:
 };
 
 // Plays a one-shot effect; an unset clip plays nothing (the sound service decides).
-void PlayClip(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clip);
+void PlayClip(const engine::Handle<Audio::IAudioService>& audio,
+              const engine::AssetRef<engine::AudioClip>& clip);
 
 // How a finished step moves the level on.
 enum class Advance {

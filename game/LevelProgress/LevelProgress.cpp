@@ -4,9 +4,10 @@
 
 namespace game::LevelProgress {
 
-void LevelProgressTracker::Construct(NewScripts::ITiersHolder& tiersHolder, LevelProgressBarManager* bar,
+void LevelProgressTracker::Construct(engine::Handle<NewScripts::ITiersHolder> tiersHolder,
+                                     LevelProgressBarManager* bar,
                                      const std::vector<engine::Handle<NewScripts::StepItem>>&) {
-    _tiersHolder = &tiersHolder;
+    _tiersHolder = std::move(tiersHolder);
     _bar = engine::HandleOf(bar);
 }
 

@@ -16,13 +16,13 @@ class LevelProgressBarManager;
 class LevelProgressTracker : public engine::Component {
 public:
     using engine::Component::Construct;
-    void Construct(NewScripts::ITiersHolder& tiersHolder, LevelProgressBarManager* bar,
+    void Construct(engine::Handle<NewScripts::ITiersHolder> tiersHolder, LevelProgressBarManager* bar,
                    const std::vector<engine::Handle<NewScripts::StepItem>>& items);
     void OnLevelFinished() { _levelFinished = true; }
     bool LevelFinished() const { return _levelFinished; }
 
 private:
-    NewScripts::ITiersHolder* _tiersHolder = nullptr;
+    engine::Handle<NewScripts::ITiersHolder> _tiersHolder;
     engine::Handle<LevelProgressBarManager> _bar;
     bool _levelFinished = false;
 };

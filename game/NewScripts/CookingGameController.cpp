@@ -45,14 +45,14 @@ CookingGameController* CookingGameController::Instance() {
 void CookingGameController::Construct(engine::Container& c) {
     _saveLoadService = &c.Resolve<SaveLoad::Contracts::ISaveLoadService>();
     _saveDataHolder = &c.Resolve<SaveLoad::Data::SaveDataHolder>();
-    _audioService = &c.Resolve<Audio::IAudioService>();
+    _audioService = c.ResolveHandle<Audio::IAudioService>();
     _interstitialController = &c.Resolve<Ads::InterstitialController>();
-    _gameUi = &c.Resolve<UI::GameUi>();
+    _gameUi = c.ResolveHandle<UI::GameUi>();
     if (_levelProgressTracker)
-        _levelProgressTracker->Construct(*this, _gameUi->MenuController()->LevelProgressBar(),
-                                         _draggableItems);
+        _levelProgressTracker->Construct(engine::HandleOf(*this),
+                                         _gameUi->MenuController()->LevelProgressBar(), _draggableItems);
     _levelReloader = c.ResolveShared<Levels::LevelReloader>();
-    _timeLimit = &c.Resolve<TimeLimit::LevelTimeLimit>();
+    _timeLimit = c.ResolveHandle<TimeLimit::LevelTimeLimit>();
     _pointer = c.TryResolve<engine::Pointer>();
     _remoteConfig = c.TryResolve<Analytics::AbTesting::RemoteConfigManager>();
 }
@@ -84,7 +84,7 @@ void CookingGameController::OnCreate() {
         if (!customLastStep) lastStep = std::max(lastStep, item->stepId + 1);
     }
     for (const auto& draggable : _simpleDraggables) {
-        draggable->Construct(*_audioService, _gameUi);
+        draggable->Construct(_audioService, _gameUi);
         draggable->Init();
     }
     _levelReloader->Initialize();
@@ -93,9 +93,7 @@ void CookingGameController::OnCreate() {
     for (const auto& reaction : _actionReactions)
         reaction->Init();
 
-    std::vector<IDraggable*> draggables;
-    for (const auto& item : _draggableItems)
-        draggables.push_back(item.Get());
+    std::vector<engine::Handle<IDraggable>> draggables(_draggableItems.begin(), _draggableItems.end());
     _timeLimit->Init(_config->SecondsLimit, draggables);
 
     StepIndexChanged.Invoke();

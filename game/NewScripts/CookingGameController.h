@@ -140,11 +140,11 @@ private:
 
     SaveLoad::Contracts::ISaveLoadService* _saveLoadService = nullptr;
     SaveLoad::Data::SaveDataHolder* _saveDataHolder = nullptr;
-    Audio::IAudioService* _audioService = nullptr;
+    engine::Handle<Audio::IAudioService> _audioService;
     Ads::InterstitialController* _interstitialController = nullptr;
-    UI::GameUi* _gameUi = nullptr;
+    engine::Handle<UI::GameUi> _gameUi;
     std::shared_ptr<Levels::LevelReloader> _levelReloader;
-    TimeLimit::LevelTimeLimit* _timeLimit = nullptr;
+    engine::Handle<TimeLimit::LevelTimeLimit> _timeLimit;
     engine::Pointer* _pointer = nullptr;
     Analytics::AbTesting::RemoteConfigManager* _remoteConfig = nullptr;
 

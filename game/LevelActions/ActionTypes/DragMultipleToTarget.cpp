@@ -8,7 +8,7 @@
 namespace game::LevelActions::ActionTypes {
 
 void DragMultipleToTarget::Construct(engine::Container& container) {
-    _controller = &container.Resolve<NewScripts::CookingGameController>();
+    _controller = container.ResolveHandle<NewScripts::CookingGameController>();
 }
 
 void DragMultipleToTarget::CheckComplete() {

@@ -32,7 +32,7 @@ public:
     void CheckComplete();
 
 private:
-    NewScripts::CookingGameController* _controller = nullptr;
+    engine::Handle<NewScripts::CookingGameController> _controller;
 };
 
 }  // namespace game::LevelActions::ActionTypes

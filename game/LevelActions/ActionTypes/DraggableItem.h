@@ -15,9 +15,9 @@ namespace game::LevelActions::ActionTypes {
 class DraggableItem : public engine::Component, public NewScripts::IDraggable {
 public:
     using engine::Component::Construct;
-    void Construct(Audio::IAudioService& audioService, UI::GameUi* gameUi) {
-        _audioService = &audioService;
-        _gameUi = gameUi;
+    void Construct(engine::Handle<Audio::IAudioService> audioService, engine::Handle<UI::GameUi> gameUi) {
+        _audioService = std::move(audioService);
+        _gameUi = std::move(gameUi);
     }
     virtual void Init() {}
 
@@ -25,8 +25,8 @@ public:
     engine::Event<NewScripts::IDraggable&>& DragEnded() override { return _dragEnded; }
 
 protected:
-    Audio::IAudioService* _audioService = nullptr;
-    UI::GameUi* _gameUi = nullptr;
+    engine::Handle<Audio::IAudioService> _audioService;
+    engine::Handle<UI::GameUi> _gameUi;
 
 private:
     engine::Event<NewScripts::IDraggable&> _dragStarted;
