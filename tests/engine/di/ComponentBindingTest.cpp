@@ -66,7 +66,8 @@ TEST_F(ComponentBinding, ResolvingAFreedComponentThrowsOrGivesNull) {
     } catch (const DeadHandleError& e) {
         EXPECT_NE(std::string(e.what()).find("kitchen::IStove"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(container.Resolve<kitchen::IHeatSource>(), DeadHandleError) << "an alias shares the liveness";
+    EXPECT_THROW(container.Resolve<kitchen::IHeatSource>(), DeadHandleError)
+        << "an alias shares the liveness";
     EXPECT_EQ(container.TryResolve<IStove>(), nullptr);
     EXPECT_FALSE(container.ResolveHandle<IStove>());
     EXPECT_FALSE(container.TryResolveHandle<IStove>());
