@@ -7,6 +7,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/World.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tasks/Tasks.h"
 #include "game/Ads/InterstitialController.h"
@@ -46,6 +47,7 @@ void CookingGameController::Construct(engine::Container& c) {
     _saveLoadService = &c.Resolve<SaveLoad::Contracts::ISaveLoadService>();
     _saveDataHolder = &c.Resolve<SaveLoad::Data::SaveDataHolder>();
     _audioService = c.ResolveHandle<Audio::IAudioService>();
+    if (c.HasBinding<engine::Camera>()) _mainCamera = c.ResolveShared<engine::Camera>();
     _interstitialController = &c.Resolve<Ads::InterstitialController>();
     _gameUi = c.ResolveHandle<UI::GameUi>();
     if (_levelProgressTracker)
@@ -84,7 +86,7 @@ void CookingGameController::OnCreate() {
         if (!customLastStep) lastStep = std::max(lastStep, item->stepId + 1);
     }
     for (const auto& draggable : _simpleDraggables) {
-        draggable->Construct(_audioService, _gameUi);
+        draggable->Construct(_audioService, _mainCamera, _gameUi);
         draggable->Init();
     }
     _levelReloader->Initialize();
