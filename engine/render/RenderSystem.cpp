@@ -1,8 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -45,7 +45,7 @@ void RenderSystem::BuildFrame(DrawList& list) const {
 
 void RenderSystem::Render() {
     BuildFrame(_list);
-    if (Backend* backend = _world.ProjectContainer().TryResolve<Backend>()) backend->Draw(_list, _clear);
+    if (Screen* screen = _world.ProjectContainer().TryResolve<Screen>()) screen->Draw(_list, _clear);
 }
 
 }  // namespace engine
