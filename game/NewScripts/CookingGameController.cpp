@@ -51,8 +51,8 @@ void CookingGameController::Construct(engine::Container& c) {
     _interstitialController = &c.Resolve<Ads::InterstitialController>();
     _gameUi = c.ResolveHandle<UI::GameUi>();
     if (_levelProgressTracker)
-        _levelProgressTracker->Construct(engine::HandleOf(*this),
-                                         _gameUi->MenuController()->LevelProgressBar(), _draggableItems);
+        _levelProgressTracker->Construct(*this, _gameUi->MenuController()->LevelProgressBar(),
+                                         _draggableItems);
     _levelReloader = c.ResolveShared<Levels::LevelReloader>();
     _timeLimit = c.ResolveHandle<TimeLimit::LevelTimeLimit>();
     _pointer = c.TryResolve<engine::Pointer>();
