@@ -67,8 +67,8 @@ void FramePerElement(benchmark::State& state) {
         benchmark::DoNotOptimize(list.Items().data());
     }
     state.counters["depth"] = static_cast<double>(depth);
-    state.counters["per_element"] =
-        benchmark::Counter(elements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_element"] = benchmark::Counter(
+        elements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FramePerElement)->Arg(1)->Arg(5)->Arg(12)->Unit(benchmark::kMicrosecond);
 

@@ -99,6 +99,7 @@ public:
 private:
     void PlatformEvents();
     void InstallPlatformServices();
+    void PreparePicturesAhead(Content& content);
     void TakeScreenshot();
 
     AppOptions _options;

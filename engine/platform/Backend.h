@@ -47,6 +47,9 @@ public:
     // The picture last drawn, as it will be shown (call before Present).
     virtual Image ReadFrame() = 0;
     virtual void Present() = 0;
+    // True once after the shown picture was lost or changed size (the window exposed, restored or
+    // resized): the next frame is drawn and presented even if nothing in it changed.
+    virtual bool TakeRedrawRequest() { return false; }
 
     // Desktop helpers for the device services.
     // False when the text could not be put there.

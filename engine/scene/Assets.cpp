@@ -126,6 +126,22 @@ std::filesystem::path Assets::FullPath(const std::string& file) const {
     return _contentDir / NormalFile(file);
 }
 
+bool Assets::Holds(const std::string& file) const {
+    std::string normal;
+    try {
+        normal = NormalFile(file);
+    } catch (const AssetError&) {
+        return false;
+    }
+    for (const auto& [key, entry] : _cache) {
+        const std::string& id = key.second;
+        if (id.size() >= normal.size() && id.compare(0, normal.size(), normal) == 0 &&
+            (id.size() == normal.size() || id[normal.size()] == '#'))
+            return true;
+    }
+    return false;
+}
+
 std::string Assets::DisplayName(const std::filesystem::path& file) const {
     std::filesystem::path relative =
         file.lexically_normal().lexically_relative(_contentDir.lexically_normal());

@@ -115,6 +115,9 @@ public:
     }
     std::shared_ptr<void> LoadErased(std::type_index type, const std::string& id);
 
+    // Whether an asset of the file (any type, any sub-asset) is loaded already.
+    bool Holds(const std::string& file) const;
+
     // "sprites/a.svg" -> the file in the content folder. Throws AssetError for a path that is absolute
     // or climbs out of the folder, so content can never read files elsewhere.
     std::filesystem::path FullPath(const std::string& file) const;
