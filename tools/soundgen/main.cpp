@@ -27,11 +27,15 @@ int main(int argc, char** argv) {
         {"claps", Claps},
         {"coins", Coins},
         {"whoosh", Whoosh},
+        {"spread", Spread},
         {"stars", Stars},
         {"book_open", BookOpen},
         {"book_close", BookClose},
         {"click", Click},
         {"music_loop", MusicLoop},
+        {"blender", BlenderLoop},
+        {"ding", Ding},
+        {"pour", Pour},
     };
     try {
         const std::filesystem::path dir = argv[1];

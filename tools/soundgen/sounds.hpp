@@ -11,11 +11,15 @@ Buffer Chime();
 Buffer Claps();
 Buffer Coins();
 Buffer Whoosh();
+Buffer Spread();
 Buffer Stars();
 Buffer BookOpen();
 Buffer BookClose();
 Buffer Click();
 Buffer MusicLoop();
+Buffer BlenderLoop();
+Buffer Ding();
+Buffer Pour();
 
 // A bell-like tone: inharmonic partials, higher ones dying sooner.
 Buffer Bell(double hz, double seconds, double decay);
