@@ -1,8 +1,8 @@
 // Getting a level on screen. Headless: from start-up to the first frame of Level1, over a data folder
 // that a first run has filled (the target is under 0.25 s). The floors: the largest picture of the
 // game drawn from its SVG alone, and the same pixels read raw from a file.
-// In a window (skipped without a display): the longest frame while Level1 loads from the start screen
-// (the target: none above 33 ms), and the CPU an idle level costs a frame.
+// In a window (skipped without a display): the longest frame from the start, through the start
+// screen, until Level1 runs (the target: none above 33 ms), and the CPU an idle level costs a frame.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -62,7 +62,8 @@ void LargestPictureReadRaw(benchmark::State& state) {
     for (auto _ : state) {
         engine::Image copy(image.width, image.height);
         std::ifstream(file, std::ios::binary)
-            .read(reinterpret_cast<char*>(copy.pixels.data()), static_cast<std::streamsize>(copy.pixels.size() * 4));
+            .read(reinterpret_cast<char*>(copy.pixels.data()),
+                  static_cast<std::streamsize>(copy.pixels.size() * 4));
         benchmark::DoNotOptimize(copy.pixels.data());
     }
 }
@@ -71,19 +72,19 @@ BENCHMARK(LargestPictureReadRaw)->Unit(benchmark::kMillisecond);
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 void WindowLevelLoadLongestFrame(benchmark::State& state) {
-    benchsupport::GameRun run("", {true, {}});
-    if (!run.Started() || !run.WaitForScene("StartScreen")) {
-        state.SkipWithError("no window here (or no start screen)");
-        return;
-    }
-    run.Frames(30);
-    double longest = 0;
     for (auto _ : state) {
-        run.App().GetContent().LoadScene("Level1");
+        // As a player starts the game: the start screen, then the level it opens.
+        benchsupport::GameRun run("", {true, {}});
+        if (!run.Started()) {
+            state.SkipWithError("no window here");
+            return;
+        }
+        double longest = 0;
         int after = 0;
         for (int frame = 0; frame < 1200 && after < 10; ++frame) {
             const auto start = Clock::now();
@@ -91,8 +92,9 @@ void WindowLevelLoadLongestFrame(benchmark::State& state) {
             longest = std::max(longest, Seconds(Clock::now() - start));
             if (run.World().ActiveScene().Name() == "Level1") ++after;
         }
+        if (after == 0) state.SkipWithError("the level did not start");
+        state.counters["longest_frame_ms"] = longest * 1000.0;
     }
-    state.counters["longest_frame_ms"] = longest * 1000.0;
     state.counters["target_ms"] = 33;
 }
 BENCHMARK(WindowLevelLoadLongestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -53,7 +53,8 @@ bool ReadEntry(const std::filesystem::path& file, Image& out) {
     Header header{};
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return false;
-    if (header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384) return false;
+    if (header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384)
+        return false;
     Image image(static_cast<int>(header.width), static_cast<int>(header.height));
     const auto bytes = static_cast<std::streamsize>(image.pixels.size() * sizeof(Rgba8));
     if (!in.read(reinterpret_cast<char*>(image.pixels.data()), bytes)) return false;
@@ -99,8 +100,8 @@ std::filesystem::path PictureCache::EntryPath(std::string_view document, float s
     uint32_t scaleBits;
     static_assert(sizeof scaleBits == sizeof scale);
     std::memcpy(&scaleBits, &scale, sizeof scale);
-    const uint64_t key = Fnv1a(std::string_view(reinterpret_cast<const char*>(&scaleBits), sizeof scaleBits),
-                               Fnv1a(document));
+    const uint64_t key =
+        Fnv1a(std::string_view(reinterpret_cast<const char*>(&scaleBits), sizeof scaleBits), Fnv1a(document));
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.pixels", static_cast<unsigned long long>(key));
     return _folder / name;

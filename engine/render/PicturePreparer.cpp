@@ -62,7 +62,8 @@ bool PicturePreparer::Ready(const std::vector<std::string>& paths) const {
     std::lock_guard lock(_mutex);
     for (const std::string& path : paths) {
         auto it = _pictures.find(path);
-        if (it != _pictures.end() && it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (it != _pictures.end() &&
+            it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -62,6 +63,21 @@ bool AssetLoaders::Add(AssetType type) {
     auto [it, added] = LoaderTable().emplace(type.type, std::move(type));
     if (!added) LoaderConflicts().push_back(name + ": more than one asset loader is registered");
     return added;
+}
+
+namespace {
+std::set<std::type_index>& ReleasedTypes() {
+    static std::set<std::type_index> types;
+    return types;
+}
+}  // namespace
+
+bool AssetLoaders::ReleaseWhenUnused(std::type_index type) {
+    return ReleasedTypes().insert(type).second;
+}
+
+bool AssetLoaders::IsReleasedWhenUnused(std::type_index type) {
+    return ReleasedTypes().contains(type);
 }
 
 const std::vector<std::string>& AssetLoaders::Conflicts() {
@@ -135,7 +151,8 @@ bool Assets::Holds(const std::string& file) const {
     }
     for (const auto& [key, entry] : _cache) {
         const std::string& id = key.second;
-        if (id.size() >= normal.size() && id.compare(0, normal.size(), normal) == 0 &&
+        const bool inUse = entry.value || !entry.problems.empty() || !entry.unowned.expired();
+        if (inUse && id.size() >= normal.size() && id.compare(0, normal.size(), normal) == 0 &&
             (id.size() == normal.size() || id[normal.size()] == '#'))
             return true;
     }
@@ -161,12 +178,25 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, const std::string
     std::string key = hash == std::string::npos ? file : file + "#" + subName;
 
     auto cached = _cache.find({type, key});
+    std::shared_ptr<void> inUse;
+    if (cached != _cache.end() && !cached->second.value && cached->second.problems.empty()) {
+        inUse = cached->second.unowned.lock();
+        if (!inUse) {
+            _cache.erase(cached);  // nothing used it any more: it was let go, and is read anew
+            cached = _cache.end();
+        }
+    }
     if (cached == _cache.end()) {
         Entry entry = Produce(AssetLoaders::Find(type), type, key, file, subName);
+        if (entry.value && AssetLoaders::IsReleasedWhenUnused(type)) {
+            inUse = std::move(entry.value);
+            entry.unowned = inUse;
+            entry.value = nullptr;
+        }
         cached = _cache.insert_or_assign({type, key}, std::move(entry)).first;
     }
     if (!cached->second.problems.empty()) throw ContentError(cached->second.problems);
-    return cached->second.value;
+    return inUse ? inUse : cached->second.value;
 }
 
 Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, const std::string& id,
@@ -175,7 +205,7 @@ Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, c
     ProblemList problems(file);
     if (!loader) {
         problems.Add("no loader is registered for assets of type " + Demangle(wanted.name()));
-        return {nullptr, problems.Problems()};
+        return {nullptr, problems.Problems(), {}};
     }
     if (std::find(_loading.begin(), _loading.end(), std::pair{wanted, id}) != _loading.end()) {
         std::string chain;
@@ -188,7 +218,7 @@ Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, c
     std::error_code ec;
     if (!std::filesystem::is_regular_file(FullPath(file), ec)) {
         problems.Add("no such file in the content folder");
-        return {nullptr, problems.Problems()};
+        return {nullptr, problems.Problems(), {}};
     }
 
     LoadingGuard guard(_loading, wanted, id);
@@ -203,7 +233,7 @@ Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, c
         ctx.Problems().Add(e.what());
     }
     if (ctx.Problems().Empty() && !entry.value) ctx.Problems().Add("the loader gave no asset");
-    if (!ctx.Problems().Empty()) entry = {nullptr, ctx.Problems().Problems()};
+    if (!ctx.Problems().Empty()) entry = {nullptr, ctx.Problems().Problems(), {}};
     return entry;
 }
 

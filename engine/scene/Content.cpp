@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/objects/World.h"
 #include "engine/scene/SceneFile.h"
 
@@ -57,14 +58,17 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }  // namespace
 
 std::vector<std::string> Content::PicturesToPrepare(const std::string& name) {
-    std::vector<std::string> texts{ReadWhole(_assets.FullPath(_catalogue.FileOf(name)))};
-    std::set<std::string> templates;
-    for (const std::string& file : QuotedFiles(texts[0], ".template.json"))
-        if (templates.insert(file).second) try {
-                texts.push_back(ReadWhole(_assets.FullPath(file)));
-            } catch (const AssetError&) {
-                // a path outside the content folder: its load reports it
-            }
+    // The scene file, and every asset file it names, and those they name (templates, animations,
+    // configurations): wherever a picture of the scene may be named.
+    std::vector<std::string> texts{ReadWhole(_catalogue.FileOf(name))};
+    std::set<std::string> files;
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (std::string& file : QuotedFiles(texts[i], ".json"))
+            if (files.insert(file).second) try {
+                    texts.push_back(ReadWhole(_assets.FullPath(file)));
+                } catch (const AssetError&) {
+                    // a path outside the content folder: its load reports it
+                }
     std::set<std::string> seen;
     std::vector<std::string> pictures;
     for (const std::string& text : texts)
@@ -83,7 +87,14 @@ void Content::LoadScene(const std::string& name) {
     std::function<bool()> ready;
     auto guard = std::make_shared<PreparationGuard>();
     if (_preparer) {
-        ScenePreparation preparation = _preparer(PicturesToPrepare(name));
+        std::vector<std::string> pictures;
+        try {
+            pictures = PicturesToPrepare(name);
+        } catch (const std::exception& e) {
+            // Only a head start is lost: the pictures load with the scene.
+            Log::Warning("Content", "Cannot list the pictures of '" + name + "': " + e.what());
+        }
+        ScenePreparation preparation = _preparer(pictures);
         ready = std::move(preparation.ready);
         guard->done = std::move(preparation.done);
     }

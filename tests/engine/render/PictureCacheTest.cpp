@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/render/ImageFile.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PicturePreparer.h"
 #include "support/TempFolder.h"
@@ -91,7 +92,7 @@ TEST_F(PictureFiles, APictureThatCannotBeDrawnIsReportedWhenItIsTaken) {
     engine::PicturePreparer preparer;
     preparer.Prepare({broken, path});
     engine::Image image;
-    EXPECT_THROW(preparer.Take(broken, image), engine::Error);
+    EXPECT_THROW(preparer.Take(broken, image), engine::ImageFileError);
     ASSERT_TRUE(preparer.Take(path, image));
     EXPECT_EQ(image.width, 24);
     EXPECT_FALSE(preparer.Take(path, image)) << "handed over once";

@@ -38,24 +38,36 @@ TEST_P(Redraw, AnIdleScreenIsDrawnOnceAndEachChangeOnceMore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, Redraw,
-    ::testing::Values(
-        RedrawCase{"moved", [](RenderWorld&, engine::SpriteRenderer& s) { s.Owner().SetLocalPosition({1, 0, 0}); }},
-        RedrawCase{"recoloured", [](RenderWorld&, engine::SpriteRenderer& s) { s.SetColor({1, 1, 1, 0.5f}); }},
-        RedrawCase{"its texture repainted",
-                   [](RenderWorld&, engine::SpriteRenderer& s) {
-                       s.GetSprite()->GetTexture()->SetPixel(3, 3, {0, 0, 255, 255});
-                       s.GetSprite()->GetTexture()->Apply();
-                   }},
-        RedrawCase{"another sprite shown",
-                   [](RenderWorld& w, engine::SpriteRenderer&) {
-                       w.AddSprite("t", SolidSprite(8, 8, {0, 90, 0, 255}, "t"), {2, 0, 0});
-                   }},
-        RedrawCase{"hidden", [](RenderWorld&, engine::SpriteRenderer& s) { s.Owner().SetActive(false); }},
-        RedrawCase{"a new clear colour",
-                   [](RenderWorld& w, engine::SpriteRenderer&) { w.render->SetClearColor({0, 0, 1, 1}); }},
-        RedrawCase{"the window resized",
-                   [](RenderWorld& w, engine::SpriteRenderer&) { w.backend->SetScreenSize({640, 360}); }},
-        RedrawCase{"a redraw asked for", [](RenderWorld& w, engine::SpriteRenderer&) { w.render->RequestRedraw(); }}));
+    ::testing::Values(RedrawCase{"moved",
+                                 [](RenderWorld&, engine::SpriteRenderer& s) {
+                                     s.Owner().SetLocalPosition({1, 0, 0});
+                                 }},
+                      RedrawCase{"recoloured",
+                                 [](RenderWorld&, engine::SpriteRenderer& s) {
+                                     s.SetColor({1, 1, 1, 0.5f});
+                                 }},
+                      RedrawCase{"its texture repainted",
+                                 [](RenderWorld&, engine::SpriteRenderer& s) {
+                                     s.GetSprite()->GetTexture()->SetPixel(3, 3, {0, 0, 255, 255});
+                                     s.GetSprite()->GetTexture()->Apply();
+                                 }},
+                      RedrawCase{"another sprite shown",
+                                 [](RenderWorld& w, engine::SpriteRenderer&) {
+                                     w.AddSprite("t", SolidSprite(8, 8, {0, 90, 0, 255}, "t"), {2, 0, 0});
+                                 }},
+                      RedrawCase{"hidden",
+                                 [](RenderWorld&, engine::SpriteRenderer& s) { s.Owner().SetActive(false); }},
+                      RedrawCase{"a new clear colour",
+                                 [](RenderWorld& w, engine::SpriteRenderer&) {
+                                     w.render->SetClearColor({0, 0, 1, 1});
+                                 }},
+                      RedrawCase{"the window resized",
+                                 [](RenderWorld& w, engine::SpriteRenderer&) {
+                                     w.backend->SetScreenSize({640, 360});
+                                 }},
+                      RedrawCase{"a redraw asked for", [](RenderWorld& w, engine::SpriteRenderer&) {
+                                     w.render->RequestRedraw();
+                                 }}));
 
 TEST(RedrawPicture, ASkippedFrameLeavesTheShownPictureAsItWas) {
     RenderWorld w;

@@ -29,7 +29,9 @@ TEST(LevelPictures, ALevelWhosePicturesAreDrawnAheadGoesLiveWithEverySpriteSet) 
         prepared = files;
         engine::PicturePreparer::Shared().Prepare(files);
         engine::Content::ScenePreparation preparation;
-        preparation.ready = [&released, files] { return released && engine::PicturePreparer::Shared().Ready(files); };
+        preparation.ready = [&released, files] {
+            return released && engine::PicturePreparer::Shared().Ready(files);
+        };
         preparation.done = [files] { engine::PicturePreparer::Shared().Drop(files); };
         return preparation;
     });
