@@ -22,6 +22,7 @@ public:
         if (size != _size) _redraw = true;
         _size = size;
     }
+    // ReadFrame returns the whole screen: the picture at its place, black bars around it.
     float FixedStep() const { return _step; }
 
     void PollEvents(Pointer& pointer, const PlatformCallbacks& callbacks) override;

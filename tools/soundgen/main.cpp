@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
         {"blender", BlenderLoop},
         {"ding", Ding},
         {"pour", Pour},
+        {"swish", Swish},
+        {"sift", Sift},
+        {"roll", Roll},
+        {"brush", Brush},
     };
     try {
         const std::filesystem::path dir = argv[1];

@@ -12,7 +12,8 @@ namespace {
 
 // Each picture its own colour: pictures of the same drawing share one cache entry.
 std::string Square(const char* colour) {
-    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill=")") +
+    return std::string(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill=")") +
            colour + R"("/></svg>)";
 }
 

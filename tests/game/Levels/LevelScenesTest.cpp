@@ -15,6 +15,11 @@
 #include "game/LevelActions/ActionTypes/DragToDrawOneOf.h"
 #include "game/LevelActions/ActionTypes/DragToTarget.h"
 #include "game/LevelActions/ActionTypes/DraggableItem.h"
+#include "game/LevelActions/ActionTypes/Reveal/DragToRevealSprite.h"
+#include "game/LevelActions/ActionTypes/RollOver/RollOverBase.h"
+#include "game/LevelActions/ActionTypes/Sift/Sieve.h"
+#include "game/LevelActions/ActionTypes/Stretch/StretchItem.h"
+#include "game/LevelActions/ActionTypes/SwipeToDirection.h"
 #include "game/LevelActions/ActionTypes/WaitContinuousAction.h"
 #include "game/Painting/Painter.h"
 #include "game/SmokeAnimController.h"
@@ -112,7 +117,10 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
         // Taps and waits make no success sound of their own.
         EXPECT_TRUE(dynamic_cast<DragToTarget*>(step) || dynamic_cast<DragToDraw*>(step) ||
                     dynamic_cast<DragToDrawOneOf*>(step) || dynamic_cast<ClickableItem*>(step) ||
-                    dynamic_cast<WaitContinuousAction*>(step))
+                    dynamic_cast<WaitContinuousAction*>(step) || dynamic_cast<SwipeToDirection*>(step) ||
+                    dynamic_cast<Stretch::StretchItem*>(step) || dynamic_cast<Sift::Sieve*>(step) ||
+                    dynamic_cast<RollOver::RollOverBase*>(step) ||
+                    dynamic_cast<Reveal::DragToRevealSprite*>(step))
             << step->Owner().Path() << " is a step whose sounds these tests do not count";
     }
     EXPECT_EQ(found, static_cast<size_t>(c.steps));
@@ -234,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                                            // two waits make no success sound.
                                            LevelCase{"Level4", "Smoothie", "Level5", 9, 1, 0, {{6, 7, 7}}},
                                            // The ladle's press and release, the spoon's press.
-                                           LevelCase{"Level5", "Pizza", "Level1", 2, 1, 0, {{0, 1, 2}}}),
+                                           LevelCase{"Level5", "Pizza", "Level7", 2, 1, 0, {{0, 1, 2}}},
+                                           // Sift, roll, stretch, lay in, cut, fill, cover, glaze.
+                                           LevelCase{"Level7", "ApplePie", "Level1", 8, 2, 0, {{5, 4, 6}}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // The pizza's solution starts its topping stroke on a pepperoni spot: pepperoni is chosen and
