@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/objects/DrawPass.h"
-#include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ void RenderSystem::BuildFrame(DrawList& list) const {
     DrawPass pass;
     auto visit = [&](const Object& object) {
         for (const auto& component : object.Components()) {
-            if (!component->IsActiveAndEnabled() || component->IsDestroyed()) continue;
+            if (!component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;
             if (const Drawable* drawable = component->AsDrawable()) {
                 // A faulty drawable is logged with its object and the rest of the frame still draws.
                 _world.SafeCall(*component, "Submit", [&] { drawable->Submit(list, ctx); });
@@ -51,7 +51,7 @@ void RenderSystem::Render() {
     std::swap(_list, _previous);
     BuildFrame(_list);
     _drewLastFrame = false;
-    Backend* backend = _world.ProjectContainer().TryResolve<Backend>();
+    Screen* backend = _world.ProjectContainer().TryResolve<Screen>();
     if (!backend) return;
     // Either the previous list was drawn, or it matched the one that was: equal to it, this frame
     // shows what the screen already shows.
