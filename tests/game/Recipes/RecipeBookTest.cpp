@@ -24,7 +24,8 @@ struct RecipeFixture : LevelFixture {
         std::make_shared<game::Recipes::RecipeBookConfig>();
     std::vector<TestStep*> steps;
 
-    explicit RecipeFixture(int level, int autoHintLevels, std::vector<glm::ivec2> pages = {{1600, 900}, {600, 900}}) {
+    explicit RecipeFixture(int level, int autoHintLevels,
+                           std::vector<glm::ivec2> pages = {{1600, 900}, {600, 900}}) {
         holder->ProgressData->Level = level;
         bookConfig->AutoHintLevelsCount = autoHintLevels;
         for (glm::ivec2 size : pages)
