@@ -9,12 +9,22 @@ CXX=clang++ cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBU
     -DBUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$DIR" -j"${JOBS:-$(nproc)}"
 shopt -s nullglob
+# Besides its own seeds in fuzz/seeds/NAME, a fuzzer of a content loader starts from the game's files.
+declare -A CONTENT_SEEDS=(
+    [scene_loader_fuzz]=content/scenes
+    [template_fuzz]=content/templates
+    [animator_fuzz]=content/animations
+    [config_asset_fuzz]=content/config
+    [material_fuzz]=content/materials
+    [remote_config_fuzz]=content/config
+)
 for src in fuzz/*.cpp; do
     name=$(basename "$src" .cpp)
     corpus="$DIR/corpus/$name"
     mkdir -p "$corpus"
     seeds="fuzz/seeds/$name"
     [ -d "$seeds" ] || seeds=""
+    seeds="$seeds ${CONTENT_SEEDS[$name]:-}"
     echo "fuzzing $name for ${SECONDS_EACH}s"
     "$DIR/$name" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -print_final_stats=0 \
         "$corpus" $seeds > "$DIR/$name.log" 2>&1 || { tail -50 "$DIR/$name.log"; exit 1; }
