@@ -26,10 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     animator.SetController(controller);
     const float steps[] = {0.0f, 1.0f / 60, 0.5f, 1000.0f, std::numeric_limits<float>::max(), 1.0f / 60};
     for (size_t i = 0; i < controller->Parameters().size() + 1; ++i) {
-        if (i < controller->Parameters().size()) animator.SetBool(controller->Parameters()[i].name, i % 2 == 0);
+        if (i < controller->Parameters().size())
+            animator.SetBool(controller->Parameters()[i].name, i % 2 == 0);
         for (float step : steps) {
             animator.Advance(step);
-            if (!animator.CurrentStateName().empty() && controller->FindState(animator.CurrentStateName()) == engine::AnimatorController::npos)
+            if (!animator.CurrentStateName().empty() &&
+                controller->FindState(animator.CurrentStateName()) == engine::AnimatorController::npos)
                 __builtin_trap();
         }
     }

@@ -33,11 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::Analytics::AbTesting::RemoteConfigManager manager(analytics);
     auto read = manager.Initialize(serializer);
     if (!read.IsCompleted() || read.Status() != engine::TaskStatus::Succeeded) __builtin_trap();
-    if (!IsNamedValue(manager.InterstitialType()) || !IsNamedValue(manager.ProgressBarType())) __builtin_trap();
+    if (!IsNamedValue(manager.InterstitialType()) || !IsNamedValue(manager.ProgressBarType()))
+        __builtin_trap();
 
     // The level order is read from one member's text, itself JSON.
     if (auto dto = game::Analytics::AbTesting::ReadRemoteConfigDto(analytics->remoteConfigs)) {
-        auto order = game::Analytics::AbTesting::RemoteConfigManager::GetLevelsOrder(dto->LevelsOrderJson, serializer);
+        auto order =
+            game::Analytics::AbTesting::RemoteConfigManager::GetLevelsOrder(dto->LevelsOrderJson, serializer);
         if (!order.IsCompleted() || order.Status() != engine::TaskStatus::Succeeded) __builtin_trap();
     }
     return 0;

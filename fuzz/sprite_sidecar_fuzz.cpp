@@ -10,7 +10,8 @@
 #include "support/FuzzContent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool linked = (fuzzsupport::Content().Link("Picture.svg", "sprites/effects/sparkle.svg"), true);
+    static const bool linked =
+        (fuzzsupport::Content().Link("Picture.svg", "sprites/effects/sparkle.svg"), true);
     (void)linked;
     fuzzsupport::FuzzAssets fuzz;
     const std::string sidecar =

@@ -42,8 +42,8 @@ public:
     // Writes the bytes as "fuzz/<name>" and returns that asset id.
     std::string Write(const std::string& name, std::string_view bytes) const {
         const std::string id = "fuzz/" + name;
-        std::ofstream(dir / id, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                         static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(dir / id, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return id;
     }
     // Makes "fuzz/<name>" the content file `original` ("sprites/effects/sparkle.svg").
@@ -80,7 +80,8 @@ std::shared_ptr<T> LoadOrRefuse(engine::Assets& assets, const std::string& id) {
     }
 }
 
-inline std::shared_ptr<void> LoadOrRefuse(engine::Assets& assets, std::type_index type, const std::string& id) {
+inline std::shared_ptr<void> LoadOrRefuse(engine::Assets& assets, std::type_index type,
+                                          const std::string& id) {
     try {
         return assets.LoadErased(type, id);
     } catch (const engine::ContentError&) {
