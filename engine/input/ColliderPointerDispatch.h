@@ -22,6 +22,9 @@ public:
     Collider2D* Pressed() const { return _pressed.Get(); }
 
 private:
+    // Ends the current press with its release at this world position.
+    void Release(glm::vec3 worldPosition);
+
     Handle<Collider2D> _pressed;
     std::vector<Handle<Component>> _handlers;
     PointerEventData _data;

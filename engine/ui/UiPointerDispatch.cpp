@@ -67,6 +67,12 @@ void UiPointerDispatch::Run(World& world, Pointer& pointer, const Camera& camera
     _data.screenPosition = pointer.Position();
     _data.worldPosition = camera.ScreenToWorld(pointer.Position(), 0.0f);
 
+    // Released and pressed again between two frames: the earlier press gets its release first.
+    if (pointer.DownThisFrame() && !_handlers.empty()) {
+        Release(world, pointer.ReleasePosition());
+        _data.screenPosition = pointer.Position();
+    }
+
     if (pointer.DownThisFrame()) {
         _handlers.clear();
         _pressed.Reset();
@@ -87,17 +93,20 @@ void UiPointerDispatch::Run(World& world, Pointer& pointer, const Camera& camera
         SendPointerEvent(_handlers, PointerEventKind::Drag, _data);
     }
 
-    if (pointer.UpThisFrame() && !_handlers.empty()) {
-        Object* pressed = _pressed.Get();
-        Object* hit = RaycastInterface(world, _data.screenPosition);
-        _data.overTarget = pressed && hit && (hit == pressed || hit->IsDescendantOf(*pressed));
-        auto handlers = std::move(_handlers);
-        _handlers.clear();
-        _pressed.Reset();
-        _scroll.Reset();
-        SendPointerEvent(handlers, PointerEventKind::Up, _data);
-        _data.overTarget = true;
-    }
+    if (pointer.UpThisFrame() && !_handlers.empty()) Release(world, _data.screenPosition);
+}
+
+void UiPointerDispatch::Release(World& world, glm::vec2 screenPosition) {
+    _data.screenPosition = screenPosition;
+    Object* pressed = _pressed.Get();
+    Object* hit = RaycastInterface(world, screenPosition);
+    _data.overTarget = pressed && hit && (hit == pressed || hit->IsDescendantOf(*pressed));
+    auto handlers = std::move(_handlers);
+    _handlers.clear();
+    _pressed.Reset();
+    _scroll.Reset();
+    SendPointerEvent(handlers, PointerEventKind::Up, _data);
+    _data.overTarget = true;
 }
 
 }  // namespace engine::ui

@@ -35,6 +35,8 @@ public:
 
 private:
     void HandOverToScroll();
+    // Ends the current press with its release at this screen position.
+    void Release(World& world, glm::vec2 screenPosition);
 
     Handle<Object> _pressed;
     Handle<ScrollView> _scroll;  // the scroll view around the pressed element, which may take a drag over

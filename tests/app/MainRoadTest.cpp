@@ -3,100 +3,22 @@
 // starts again at the first level, and a game quit halfway opens where the player left, coins kept.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/GameIdentity.h"
-#include "engine/input/InputScript.h"
-#include "engine/objects/World.h"
-#include "engine/platform/App.h"
-#include "engine/platform/InputScriptRunner.h"
-#include "game/GameInstall.h"
-#include "game/Levels/LevelsData.h"
 #include "game/Levels/ProgressData.h"
-#include "game/SaveLoad/Data/SaveDataHolder.h"
-#include "game/WalletService/IWallet.h"
 #include "game/WalletService/ResourcesData.h"
-#include "support/TempFolder.h"
+#include "support/GameRun.h"
 
 namespace {
 
-using game::WalletService::ResourceType;
-
-// One run of cooking-game over a data folder; the test hands it each level's solution in turn.
-class Game {
-public:
-    explicit Game(const testsupport::TempFolder& data) : _folder(data.Path().string()) {
-        std::vector<const char*> argv{"cooking-game", "--data-dir", _folder.c_str(), "--headless"};
-        engine::ParsedCommandLine parsed =
-            engine::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), app::GameIdentity());
-        // The pointer is played by the test, one solution after another, through the app's script hook.
-        parsed.options.inputScript = "solutions";
-        _app = std::make_unique<engine::App>(parsed.options);
-        auto& hooks = _app->GetHooks();
-        hooks.installGame = game::InstallGame;
-        hooks.showStartScene = game::ShowStartScene;
-        hooks.loadInputScript = [this](engine::App& app, const std::string&) -> engine::App::InputFeeder {
-            return [this, &app](engine::Pointer& pointer) {
-                if (_script)
-                    _script->Step(app.GetWorld(), pointer, app.GetCamera(),
-                                  app.GetWorld().GetTime().UnscaledDeltaTime());
-            };
-        };
-        EXPECT_FALSE(_app->Start().has_value());
-    }
-
-    engine::World& World() { return _app->GetWorld(); }
-    std::string Scene() { return World().ActiveScene().Name(); }
-    int32_t Coins() {
-        return World().ProjectContainer().Resolve<game::WalletService::IWallet>().Get(ResourceType::Coin);
-    }
-    game::SaveLoad::Data::SaveDataHolder& Saved() {
-        return World().ProjectContainer().Resolve<game::SaveLoad::Data::SaveDataHolder>();
-    }
-    std::vector<std::string> Catalogue() {
-        const auto& levels = World().ProjectContainer().Resolve<game::Levels::LevelsData>();
-        std::vector<std::string> names;
-        for (int i = 0; i < levels.TotalLevels(); ++i)
-            names.push_back(levels.GetLevelName(i));
-        return names;
-    }
-
-    // Frames until the condition holds; false after `seconds` of game time.
-    bool RunUntil(const std::function<bool()>& condition, float seconds = 60) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            _app->Frame();
-        }
-        return condition();
-    }
-    bool WaitForLevel(const std::string& scene) {
-        return RunUntil([&] { return Scene() == scene; });
-    }
-    // Plays the running level's solution; `until` stops the frames early (the game is then quit with
-    // the level unfinished), otherwise they run until the next scene is up.
-    bool Play(const std::function<bool()>& until = {}) {
-        const std::string level = Scene();
-        _script = std::make_shared<engine::InputScriptRunner>(engine::InputScript::LoadFile(
-            std::string(COOKING_DEFAULT_CONTENT_DIR) + "/scenes/" + level + ".solution"));
-        const bool reached = RunUntil([&] { return (until && until()) || Scene() != level; }, 120);
-        EXPECT_FALSE(_script->Failed()) << level << ": " << _script->ErrorText();
-        _script.reset();
-        return reached;
-    }
-
-private:
-    std::string _folder;
-    std::unique_ptr<engine::App> _app;
-    std::shared_ptr<engine::InputScriptRunner> _script;
-};
+using Game = testsupport::GameRun;
 
 TEST(MainRoad, EveryLevelIsPlayedInOrderAndTheGameGoesOnWhereItWasLeft) {
     testsupport::TempFolder data;
     std::vector<std::string> levels;
     {
-        Game game(data);
+        Game game(data.Path());
         levels = game.Catalogue();
         ASSERT_GE(levels.size(), 2u);
         ASSERT_TRUE(game.WaitForLevel(levels[0]))
@@ -117,7 +39,7 @@ TEST(MainRoad, EveryLevelIsPlayedInOrderAndTheGameGoesOnWhereItWasLeft) {
     }
     const int32_t before = static_cast<int32_t>(20 * (levels.size() - 1));
     {
-        Game game(data);
+        Game game(data.Path());
         ASSERT_TRUE(game.WaitForLevel(levels.back())) << "opens where the player left, not " << game.Scene();
         EXPECT_EQ(game.Coins(), before) << "the coins are kept";
         ASSERT_TRUE(game.Play());
@@ -130,7 +52,7 @@ TEST(MainRoad, EveryLevelIsPlayedInOrderAndTheGameGoesOnWhereItWasLeft) {
         ASSERT_EQ(game.Coins(), before + 20) << "the coins have not landed yet";
     }
     {
-        Game game(data);
+        Game game(data.Path());
         ASSERT_TRUE(game.WaitForLevel(levels[1])) << "the finished level counts, not " << game.Scene();
         EXPECT_EQ(game.Coins(), before + 40) << "the coins in flight were credited at the start";
         EXPECT_TRUE(game.Saved().ResourcesData->PendingTransactions.empty());
