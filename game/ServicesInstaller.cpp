@@ -10,6 +10,7 @@
 #include "game/Ads/InterstitialController.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
 #include "game/SaveLoad/Data/SaveDataHolder.h"
+#include "game/SaveLoad/Decoration/SaveFailureGuard.h"
 #include "game/SaveLoad/JsonObjectSerializer.h"
 #include "game/SceneLoading/SceneLoader.h"
 #include "game/VirelSDK/Analytics/Analytics.h"
@@ -41,8 +42,10 @@ void ServicesInstaller::InstallBindings(engine::Container& container) {
 
     container.BindSingle<Ads::IAdService, Ads::AdService>();
     container.BindSingle<Ads::InterstitialController>();
+    // A save the disk refuses is logged and the game goes on (SaveFailureGuard.h).
     container.BindInstance<SaveLoad::Contracts::ISaveLoadService>(
-        SaveLoad::AssembleSaveLoadService(SaveEnvironmentOf(container.Resolve<engine::IApplicationInfo>())));
+        std::make_shared<SaveLoad::Decoration::SaveFailureGuard>(SaveLoad::AssembleSaveLoadService(
+            SaveEnvironmentOf(container.Resolve<engine::IApplicationInfo>()))));
     container.BindInstance(std::make_shared<SaveLoad::Data::SaveDataHolder>());
     engine::BindFromTemplate<Audio::IAudioService>(container, world,
                                                    Required(_audioServiceTemplate, "_audioServiceTemplate"));

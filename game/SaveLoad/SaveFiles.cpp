@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace game::SaveLoad {
 namespace fs = std::filesystem;
@@ -66,9 +69,25 @@ int FlushToDisk(int fd) {
     return 0;
 }
 
+std::mutex g_faultMutex;
+WriteFaultSource g_fault;
+
+WriteFault FaultFor(const fs::path& file) {
+    WriteFaultSource source;
+    {
+        std::lock_guard lock(g_faultMutex);
+        source = g_fault;
+    }
+    return source ? source(file) : WriteFault{};
+}
+
 void WriteTemporary(const fs::path& temporary, const fs::path& file, std::string_view contents) {
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0) FailOpen("Cannot create the save file", file, errno);
+    if (const WriteFault fault = FaultFor(file); fault.error != 0) {
+        (void)WriteAll(fd.Get(), contents.substr(0, std::min(fault.bytesWritten, contents.size())));
+        Fail("Cannot write the save file", file, fault.error);
+    }
     if (int error = WriteAll(fd.Get(), contents)) Fail("Cannot write the save file", file, error);
     if (int error = FlushToDisk(fd.Get())) Fail("Cannot write the save file", file, error);
     if (int error = fd.Close()) Fail("Cannot write the save file", file, error);
@@ -81,6 +100,11 @@ void FlushFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+WriteFaultSource SetWriteFault(WriteFaultSource source) {
+    std::lock_guard lock(g_faultMutex);
+    return std::exchange(g_fault, std::move(source));
+}
 
 void ReplaceFileContents(const fs::path& file, std::string_view contents) {
     fs::path temporary = file;

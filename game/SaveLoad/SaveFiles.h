@@ -1,7 +1,9 @@
 #pragma once
 // The file work behind the save storage. Errors are std::filesystem::filesystem_error naming the file,
 // or the folder when it is the folder that is missing.
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,18 @@ inline constexpr std::uintmax_t kMaxSaveFileBytes = 16u << 20;
 
 // The ending of the temporary file a replacement writes beside its file ("ProgressData.data.tmp").
 inline constexpr std::string_view kUnfinishedWriteEnding = ".tmp";
+
+// A failure of the disk itself, for the tests of a full disk or a folder that turned read-only: the
+// write fails with `error` (ENOSPC, EROFS, ...) after `bytesWritten` bytes of the new contents reached
+// the temporary file, as on a disk that filled up on the way. An error of 0 writes normally.
+struct WriteFault {
+    int error = 0;
+    std::size_t bytesWritten = 0;
+};
+using WriteFaultSource = std::function<WriteFault(const std::filesystem::path& file)>;
+// While a source is set, every replacement below asks it first (on the thread that writes). An empty
+// source clears it. Returns the one it replaces.
+WriteFaultSource SetWriteFault(WriteFaultSource source);
 
 // Replaces the file's contents as one step: the text goes to a temporary file beside it, is flushed
 // to the disk, and then takes the file's place. A crash or a full disk at any point leaves either the

@@ -16,6 +16,7 @@
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/LevelInstaller.h"
 #include "game/NewScripts/CookingGameController.h"
+#include "game/SaveLoad/Decoration/SaveFailureGuard.h"
 #include "game/SaveLoad/JsonObjectSerializer.h"
 #include "game/SaveLoad/SaveLoadService.h"
 #include "game/SceneLoading/SceneLoader.h"
@@ -45,7 +46,14 @@ TEST(ProjectServices, EveryServiceIsOneSharedInstanceOfItsImplementation) {
     auto& c = game.world.ProjectContainer();
     ExpectOneShared<game::Ads::AdService, game::Ads::IAdService>(c);
     ExpectOneShared<game::Ads::InterstitialController, game::Ads::InterstitialController>(c);
-    ExpectOneShared<game::SaveLoad::SaveLoadService, game::SaveLoad::Contracts::ISaveLoadService>(c);
+    // The save service is the plain one, behind the guard that keeps a failed save from stopping the game.
+    ExpectOneShared<game::SaveLoad::Decoration::SaveFailureGuard,
+                    game::SaveLoad::Contracts::ISaveLoadService>(c);
+    EXPECT_NE(dynamic_cast<game::SaveLoad::SaveLoadService*>(
+                  &dynamic_cast<game::SaveLoad::Decoration::SaveFailureGuard&>(
+                       c.Resolve<game::SaveLoad::Contracts::ISaveLoadService>())
+                       .Wrapped()),
+              nullptr);
     ExpectOneShared<game::SaveLoad::Data::SaveDataHolder, game::SaveLoad::Data::SaveDataHolder>(c);
     ExpectOneShared<game::Audio::AudioService, game::Audio::IAudioService>(c);
     ExpectOneShared<game::WalletService::FlyingResourcesManager, game::WalletService::FlyingResourcesManager>(
