@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test: the normal build, then the sanitizer build
-# (address and undefined behaviour), then the fuzzers; the content folder is validated after the first build.
+# (address and undefined behaviour), then the fuzzers; the content folder is validated and the soak run
+# played after the first build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -23,6 +24,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMAR
 cmake --build build/release -j"$JOBS" --target cooking-game
 # Broken level content fails the run like a failing test: every scene, template and asset must load.
 ./build/test/cooking-game --validate --content content
+# A thousand level loads in a row, once, in the optimised build: memory and the counts of live objects,
+# tasks and tweens must not grow (docs/reliability.md). ctest above played a short version of it.
+COOKING_SOAK_LOADS=1000 ./build/test/tests/unit-tests --gtest_filter='Soak.*'
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
 bash tools/fuzz.sh 20
 if [ -x tools/extra-checks.sh ]; then tools/extra-checks.sh; fi

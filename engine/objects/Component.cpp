@@ -1,11 +1,28 @@
 #include "engine/objects/Component.h"
 
+#include <atomic>
+
 #include "engine/core/TypeName.h"
 #include "engine/objects/HierarchyVersion.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/World.h"
 
 namespace engine {
+namespace {
+std::atomic<size_t> g_liveComponents{0};
+}  // namespace
+
+Component::Component() {
+    ++g_liveComponents;
+}
+
+Component::~Component() {
+    --g_liveComponents;
+}
+
+size_t Component::LiveCount() {
+    return g_liveComponents.load();
+}
 
 World& Component::GetWorld() const {
     return _owner->GetWorld();

@@ -23,8 +23,10 @@ class Time;
 
 class Component : public Trackable {
 public:
-    Component() = default;
-    ~Component() override = default;
+    Component();
+    ~Component() override;
+    // Components alive in the process (see Object::LiveCount).
+    static size_t LiveCount();
 
     Object& Owner() const { return *_owner; }
     World& GetWorld() const;

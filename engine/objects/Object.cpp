@@ -1,6 +1,7 @@
 #include "engine/objects/Object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -10,10 +11,20 @@
 #include "engine/objects/World.h"
 
 namespace engine {
+namespace {
+std::atomic<size_t> g_liveObjects{0};
+}  // namespace
 
-Object::Object(Scene& scene, std::string name) : _name(std::move(name)), _scene(&scene) {}
+size_t Object::LiveCount() {
+    return g_liveObjects.load();
+}
+
+Object::Object(Scene& scene, std::string name) : _name(std::move(name)), _scene(&scene) {
+    ++g_liveObjects;
+}
 
 Object::~Object() {
+    --g_liveObjects;
     // Handles to this object and its components read null from here on, also from the destructors
     // that run below. Children go first, then the components, newest first (a later component may use
     // an earlier one while it is freed); each leaves the world's update order before it is freed.

@@ -21,6 +21,10 @@ public:
     Object(Scene& scene, std::string name);
     ~Object() override;
 
+    // Objects alive in the process, in every world and template: a count that grows over level loads
+    // is a leak (the soak run watches it).
+    static size_t LiveCount();
+
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     // "Root/Child/Leaf"

@@ -1,0 +1,115 @@
+// The levels played in a loop by their solution scripts, as a player who never stops would: after a
+// thousand level loads the process holds no more memory, objects, components, waiting tasks or
+// running tweens than after the first round. The test command runs the full thousand in the optimised
+// build (COOKING_SOAK_LOADS=1000); an ordinary run plays three rounds so that ctest, the sanitizer
+// build included, still checks the loop itself.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Object.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/tweens/TweenRunner.h"
+#include "support/GameRun.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace {
+
+struct Snapshot {
+    long loads = 0;
+    size_t residentKb = 0;  // the process's resident memory
+    size_t heapBytes = 0;   // bytes handed out by the allocator and not freed
+    size_t objects = 0, components = 0, tasks = 0, tweens = 0;
+};
+
+size_t ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4;
+}
+
+size_t HeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+Snapshot Take(engine::World& world, long loads) {
+    return {loads,
+            ResidentKb(),
+            HeapBytes(),
+            engine::Object::LiveCount(),
+            engine::Component::LiveCount(),
+            engine::TaskScheduler::Of(world).SuspendedCount(),
+            engine::TweenRunner::Of(world).ActiveCount()};
+}
+
+std::string Describe(const char* when, const Snapshot& s) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "soak %s: %ld level loads, resident %zu kB, heap %zu kB, %zu objects, %zu components, "
+                  "%zu waiting tasks, %zu tweens",
+                  when, s.loads, s.residentKb, s.heapBytes / 1024, s.objects, s.components, s.tasks, s.tweens);
+    return line;
+}
+
+long LoadsWanted() {
+    const char* wanted = std::getenv("COOKING_SOAK_LOADS");
+    return wanted ? std::atol(wanted) : 0;
+}
+
+// Allowances for memory, which the allocator does not hand back byte for byte: a leak of a kilobyte a
+// level load shows over a thousand of them.
+constexpr size_t kHeapAllowanceBytes = 1u << 20;
+constexpr size_t kResidentAllowanceKb = 16u << 10;
+
+TEST(Soak, AThousandLevelLoadsLeaveNothingBehind) {
+    testsupport::TempFolder data;
+    engine::Log::SetConsoleEnabled(false);
+    testsupport::GameRun game(data.Path(), {"--seed", "1"});
+    const std::vector<std::string> levels = game.Catalogue();
+    ASSERT_FALSE(levels.empty());
+    ASSERT_TRUE(game.WaitForLevel(levels[0]));
+    const long rounds = std::max(3L, (LoadsWanted() + static_cast<long>(levels.size()) - 1) /
+                                         static_cast<long>(levels.size()));
+
+    long loads = 1;
+    Snapshot start, end;
+    for (long round = 0; round < rounds; ++round) {
+        for (const std::string& level : levels) {
+            ASSERT_EQ(game.Scene(), level) << "round " << round;
+            ASSERT_TRUE(game.Play()) << level << " never ended in round " << round;
+            ++loads;
+        }
+        // Measured at the same moment of every round: the first level has just loaded. The first round
+        // fills what is kept for the whole run (sounds, the level order, the persistent services).
+        if (round == 0) start = Take(game.World(), loads);
+    }
+    end = Take(game.World(), loads);
+    engine::Log::SetConsoleEnabled(true);
+    std::printf("%s\n%s\n", Describe("start", start).c_str(), Describe("end", end).c_str());
+    RecordProperty("start", Describe("start", start));
+    RecordProperty("end", Describe("end", end));
+
+    EXPECT_LE(end.objects, start.objects);
+    EXPECT_LE(end.components, start.components);
+    EXPECT_LE(end.tasks, start.tasks);
+    EXPECT_LE(end.tweens, start.tweens);
+    EXPECT_LE(end.heapBytes, start.heapBytes + kHeapAllowanceBytes);
+    EXPECT_LE(end.residentKb, start.residentKb + kResidentAllowanceKb);
+}
+
+}  // namespace
