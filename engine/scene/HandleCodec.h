@@ -63,9 +63,15 @@ struct JsonCodec<Handle<T>> {
                 throw FieldError("", "this field refers to an object; it takes no component");
             handle = HandleOf(&object);
         } else {
+            // Handle<Component> takes any component (a behaviour to switch on and off).
+            auto accept = [](Component& c) {
+                if constexpr (std::is_base_of_v<T, Component>)
+                    return true;
+                else
+                    return dynamic_cast<T*>(&c) != nullptr;
+            };
             Component& component =
-                detail::FindReferencedComponent(object, ref, ShortTypeName(TypeName<T>()),
-                                                [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+                detail::FindReferencedComponent(object, ref, ShortTypeName(TypeName<T>()), accept);
             handle = Handle<T>(component, dynamic_cast<T*>(&component));
         }
     }

@@ -1,6 +1,7 @@
 #include "game/LevelActions/ActionMechanics.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/device/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tweens/TransformTweens.h"
@@ -56,6 +57,22 @@ void RestoreByList(engine::SpriteRenderer& main,
     SetListed(children, defaultSortingOrder + 1);
 }
 
+void PickUpByList(NewScripts::StepItem& item,
+                  const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                  Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clipDown) {
+    if (auto* main = item.spriteRenderer.Get()) RaiseByList(*main, children);
+    item.InvokeDragStarted();
+    PlayClip(audio, clipDown);
+}
+
+void PutDownByList(NewScripts::StepItem& item, const HomePosition& home,
+                   const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                   int defaultSortingOrder) {
+    home.ReturnHome(item.Owner());
+    if (auto* main = item.spriteRenderer.Get()) RestoreByList(*main, children, defaultSortingOrder);
+    item.InvokeDragEnded();
+}
+
 float SqrDistanceXY(glm::vec3 a, glm::vec3 b) {
     float dx = a.x - b.x;
     float dy = a.y - b.y;
@@ -80,6 +97,25 @@ void TipPulse::Stop(engine::Object* tipTarget, glm::vec3 startScale) {
 
 void PlayClip(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clip) {
     if (audio) audio->TryPlayEffect(clip.Shared());
+}
+
+void WorkingSound::Start(engine::Handle<Audio::IAudioService> audio,
+                         const engine::AssetRef<engine::AudioClip>& clip) {
+    Stop();
+    _audio = std::move(audio);
+    if (auto* service = _audio.Get()) service->TryPlayEffect(clip.Shared(), _playId, true);
+}
+
+void WorkingSound::Stop() {
+    if (_playId == -1) return;
+    if (auto* service = _audio.Get()) service->TryStopEffect(_playId);
+    _playId = -1;
+}
+
+void PlayActionEnd(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& endSound,
+                   engine::IHaptics* haptics, bool vibrate) {
+    PlayClip(audio, endSound);
+    if (vibrate && haptics) haptics->Play(engine::HapticPreset::HeavyImpact);
 }
 
 void CompleteStep(NewScripts::StepItem& item, NewScripts::CookingGameController& controller,

@@ -17,6 +17,7 @@
 namespace engine {
 class AudioClip;
 class Camera;
+class IHaptics;
 class SpriteRenderer;
 }  // namespace engine
 namespace game::Audio {
@@ -63,6 +64,16 @@ void RestoreWithOffsets(const engine::Object& item, engine::SpriteRenderer& main
 void RaiseByList(engine::SpriteRenderer& main,
                  const std::vector<engine::Handle<engine::SpriteRenderer>>& children);
 void RestoreByList(engine::SpriteRenderer& main,
+                   const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                   int defaultSortingOrder);
+
+// A tool held by list (the drawing steps). Picking it up lifts its sprites by list, raises DragStarted
+// and plays the press sound; putting it down sends it home at once, lays its sprites back at their
+// resting orders and raises DragEnded. An item without a main renderer keeps its orders.
+void PickUpByList(NewScripts::StepItem& item,
+                  const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
+                  Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clipDown);
+void PutDownByList(NewScripts::StepItem& item, const HomePosition& home,
                    const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
                    int defaultSortingOrder);
 
@@ -130,6 +141,23 @@ private:
 
 // Plays a one-shot effect; an unset clip plays nothing (the sound service decides).
 void PlayClip(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clip);
+
+// The looping sound of an action at work (a pot simmering, a timer ticking). Stop is safe to call
+// again, and whoever owns one stops it when destroyed, so a cut action never leaves a loop playing.
+class WorkingSound {
+public:
+    void Start(engine::Handle<Audio::IAudioService> audio, const engine::AssetRef<engine::AudioClip>& clip);
+    void Stop();
+    bool IsPlaying() const { return _playId != -1; }
+
+private:
+    engine::Handle<Audio::IAudioService> _audio;
+    int _playId = -1;
+};
+
+// The end of a timed action: its end sound once and, when asked, the heavy haptic.
+void PlayActionEnd(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& endSound,
+                   engine::IHaptics* haptics, bool vibrate);
 
 // How a finished step moves the level on.
 enum class Advance {

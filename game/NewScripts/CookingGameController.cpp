@@ -7,12 +7,13 @@
 #include "engine/input/Pointer.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/World.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tasks/Tasks.h"
 #include "game/Ads/InterstitialController.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
 #include "game/Analytics/AnalyticsManager.h"
-#include "game/Audio/IAudioService.h"
+#include "game/Audio/AudioServiceHandle.h"
 #include "game/Final/LevelFinal.h"
 #include "game/LevelActions/ActionReactions/ActionReaction.h"
 #include "game/LevelActions/ActionTypes/DraggableItem.h"
@@ -45,7 +46,8 @@ CookingGameController* CookingGameController::Instance() {
 void CookingGameController::Construct(engine::Container& c) {
     _saveLoadService = &c.Resolve<SaveLoad::Contracts::ISaveLoadService>();
     _saveDataHolder = &c.Resolve<SaveLoad::Data::SaveDataHolder>();
-    _audioService = &c.Resolve<Audio::IAudioService>();
+    _audioService = Audio::ResolveAudioService(c);
+    if (c.HasBinding<engine::Camera>()) _mainCamera = c.ResolveShared<engine::Camera>();
     _interstitialController = &c.Resolve<Ads::InterstitialController>();
     _gameUi = &c.Resolve<UI::GameUi>();
     if (_levelProgressTracker)
@@ -84,7 +86,7 @@ void CookingGameController::OnCreate() {
         if (!customLastStep) lastStep = std::max(lastStep, item->stepId + 1);
     }
     for (const auto& draggable : _simpleDraggables) {
-        draggable->Construct(*_audioService, _gameUi);
+        draggable->Construct(_audioService, _mainCamera, engine::HandleOf(*_gameUi));
         draggable->Init();
     }
     _levelReloader->Initialize();

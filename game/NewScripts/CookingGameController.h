@@ -14,6 +14,7 @@
 #include "game/NewScripts/StepItemGroup.h"
 
 namespace engine {
+class Camera;
 class Pointer;
 }  // namespace engine
 
@@ -140,7 +141,9 @@ private:
 
     SaveLoad::Contracts::ISaveLoadService* _saveLoadService = nullptr;
     SaveLoad::Data::SaveDataHolder* _saveDataHolder = nullptr;
-    Audio::IAudioService* _audioService = nullptr;
+    engine::Handle<Audio::IAudioService> _audioService;
+    // The free props convert the pointer through it (none in a world without a camera).
+    std::shared_ptr<engine::Camera> _mainCamera;
     Ads::InterstitialController* _interstitialController = nullptr;
     UI::GameUi* _gameUi = nullptr;
     std::shared_ptr<Levels::LevelReloader> _levelReloader;

@@ -3,6 +3,7 @@
 #include "game/Final/LevelFinal.h"
 #include "game/Global/PartOfDailyRewardsAndHint.h"
 #include "game/LevelActions/ActionReactions/ActionReaction.h"
+#include "game/LevelActions/ActionTypes/DraggableGroup.h"
 #include "game/LevelActions/ActionTypes/DraggableItem.h"
 #include "game/LevelProgress/LevelProgressTracker.h"
 #include "game/Levels/LevelConfig.h"

@@ -135,6 +135,22 @@ Buffer Whoosh() {
     return b;
 }
 
+// Sauce spread under a ladle: a short, soft, wet smear of low noise with a slight rise in pitch.
+Buffer Spread() {
+    Rng rng(17);
+    const double length = 0.22;
+    Buffer b(Samples(length));
+    Svf filter;
+    OnePole soften(2400.0);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        const double cutoff = 380.0 + 900.0 * (t / length);
+        b[i] = soften.Low(filter.Process(rng.Noise(), cutoff, 2.2).band) * Swell(t, length, 0.3 * length);
+    }
+    Normalize(b, -6.0);
+    return b;
+}
+
 Buffer Stars() {
     Rng rng(31);
     static constexpr double Arpeggio[] = {84, 88, 91, 96, 100, 103};  // C6 E6 G6 C7 E7 G7

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         {"claps", Claps},
         {"coins", Coins},
         {"whoosh", Whoosh},
+        {"spread", Spread},
         {"stars", Stars},
         {"book_open", BookOpen},
         {"book_close", BookClose},

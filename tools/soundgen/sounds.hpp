@@ -11,6 +11,7 @@ Buffer Chime();
 Buffer Claps();
 Buffer Coins();
 Buffer Whoosh();
+Buffer Spread();
 Buffer Stars();
 Buffer BookOpen();
 Buffer BookClose();

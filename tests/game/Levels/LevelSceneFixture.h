@@ -3,6 +3,7 @@
 // with a camera, the pointer systems and doubles of the project's services (save, sound, scene
 // loading, analytics, and the real wallet, ads and flying coins), so an input script can play it from its
 // first step to its end.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,10 +56,13 @@ struct LevelSceneFixture : ProjectDoubles {
     }
 
     // Frames until the script has ended and the next scene was asked for, at most `seconds` of game time.
-    void RunUntilEnd(const engine::InputScriptRunner& runner, float seconds) {
+    // `afterFrame`, when given, looks at the scene after each frame.
+    void RunUntilEnd(const engine::InputScriptRunner& runner, float seconds,
+                     const std::function<void()>& afterFrame = {}) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
             if (runner.IsFinished() && !loader->loads.empty()) return;
             world.RunFrames(1);
+            if (afterFrame) afterFrame();
         }
     }
 

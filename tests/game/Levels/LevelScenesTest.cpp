@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/geometric.hpp>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "LevelSceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/objects/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "game/LevelActions/ActionTypes/DragToDraw.h"
+#include "game/LevelActions/ActionTypes/DragToDrawOneOf.h"
 #include "game/LevelActions/ActionTypes/DragToTarget.h"
+#include "game/Painting/Painter.h"
+#include "game/SmokeAnimController.h"
 
 namespace leveltest {
 namespace {
@@ -18,6 +26,15 @@ struct LevelCase {
     int steps;
     int tiers;
     int wrongDrops;  // drops in the solution that go home
+    // The success, drop and pick-up sounds the solution makes. Drag-to-target steps make a chime each,
+    // and a thud and a pop each and per wrong drop; drawing tools sound on their own terms.
+    struct Sounds {
+        int chimes, thuds, pops;
+    };
+    std::optional<Sounds> sounds{};
+    LevelCase::Sounds Expected() const {
+        return sounds.value_or(Sounds{steps, steps + wrongDrops, steps + wrongDrops});
+    }
 };
 
 std::ostream& operator<<(std::ostream& os, const LevelCase& c) {
@@ -55,9 +72,10 @@ TEST_P(LevelScene, SolutionPlaysTheLevelToItsEnd) {
     EXPECT_EQ(f.loader->loads, std::vector<std::string>{c.nextScene});
     // Every step succeeded once (the success sound), every change of stage and the end came with smoke, and
     // the wrong drops went home with the drop sound alone.
-    EXPECT_EQ(Count(f.audio->clipsPlayed, "chime"), static_cast<size_t>(c.steps));
-    EXPECT_EQ(Count(f.audio->clipsPlayed, "thud"), static_cast<size_t>(c.steps + c.wrongDrops));
-    EXPECT_EQ(Count(f.audio->clipsPlayed, "pop"), static_cast<size_t>(c.steps + c.wrongDrops));
+    const LevelCase::Sounds sounds = c.Expected();
+    EXPECT_EQ(Count(f.audio->clipsPlayed, "chime"), static_cast<size_t>(sounds.chimes));
+    EXPECT_EQ(Count(f.audio->clipsPlayed, "thud"), static_cast<size_t>(sounds.thuds));
+    EXPECT_EQ(Count(f.audio->clipsPlayed, "pop"), static_cast<size_t>(sounds.pops));
     EXPECT_EQ(f.audio->Count("Play:SmokeAnimation"), static_cast<size_t>(c.tiers))
         << "each stage change and the end";
     // The script took the plain reward: its coins landed, no ad ran and the banner went away.
@@ -84,18 +102,148 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
         ++found;
         EXPECT_TRUE(listed.count(step))
             << step->Owner().Path() << " (step " << step->stepId << ") is not listed";
-        EXPECT_NE(dynamic_cast<game::LevelActions::ActionTypes::DragToTarget*>(step), nullptr)
-            << step->Owner().Path() << " is not a drag-to-target step";
+        using namespace game::LevelActions::ActionTypes;
+        EXPECT_TRUE(dynamic_cast<DragToTarget*>(step) || dynamic_cast<DragToDraw*>(step) ||
+                    dynamic_cast<DragToDrawOneOf*>(step))
+            << step->Owner().Path() << " is a step whose sounds these tests do not count";
     }
     EXPECT_EQ(found, static_cast<size_t>(c.steps));
     EXPECT_EQ(listed.size(), static_cast<size_t>(c.steps));
+    // An unlisted painter would never hide its sprite, so there would be nothing to draw.
+    std::set<const game::Painting::Painter*> painters;
+    for (const auto& painter : controller->_painters)
+        painters.insert(painter.Get());
+    for (auto* painter : f.world.ActiveScene().FindAll<game::Painting::Painter>(true))
+        EXPECT_TRUE(painters.count(painter)) << painter->Owner().Path() << " is not listed";
+}
+
+// What the player can touch, the player can see: while the level is played, every collider that takes
+// the pointer belongs to an object whose picture is on the table.
+TEST_P(LevelScene, EveryColliderInPlayShowsItsPicture) {
+    const LevelCase& c = GetParam();
+    std::set<std::string> unseen;
+    LevelSceneFixture f;
+    f.Load(c.scene);
+    auto look = [&] {
+        for (const auto* collider : f.world.ActiveScene().FindAll<engine::Collider2D>()) {
+            if (!collider->IsActiveAndEnabled()) continue;
+            const auto* renderer = collider->Owner().GetComponent<engine::SpriteRenderer>();
+            if (!renderer || !renderer->GetSprite() || renderer->GetColor().a <= 0.0f)
+                unseen.insert(collider->Owner().Path());
+        }
+    };
+    look();
+    auto runner = f.Play(SolutionOf(c.scene));
+    f.RunUntilEnd(*runner, 90, look);
+    EXPECT_FALSE(runner->Failed()) << runner->ErrorText();
+    for (const auto& path : unseen)
+        ADD_FAILURE() << path << " can be touched while nothing of it shows";
+}
+
+// A missed drop sends a piece back to where it lay when the level began, so each step has to begin with
+// its piece still there: where the player takes it from is where a miss brings it back.
+TEST_P(LevelScene, EveryDragBeginsWhereAMissedDropReturnsIt) {
+    const LevelCase& c = GetParam();
+    std::map<const game::NewScripts::StepItem*, glm::vec3> home;
+    std::vector<std::string> moved;
+    int looked = 0;
+    LevelSceneFixture f;
+    f.Load(c.scene);
+    auto* controller = game::NewScripts::CookingGameController::Instance();
+    ASSERT_NE(controller, nullptr);
+    for (const auto& item : controller->_draggableItems)
+        home[item.Get()] = item->Owner().Position();
+    controller->StepIndexChanged.Add([&] {
+        for (const auto& item : controller->_draggableItems) {
+            using namespace game::LevelActions::ActionTypes;
+            const game::NewScripts::StepItem* drag = item.Get();
+            const auto* toTarget = dynamic_cast<const DragToTarget*>(drag);
+            // Drawing tools go home on release as well.
+            const bool tool =
+                dynamic_cast<const DragToDraw*>(drag) || dynamic_cast<const DragToDrawOneOf*>(drag);
+            if (!(toTarget && !toTarget->isClick) && !tool) continue;
+            if (drag->IsCompleted() || !controller->IsCurrentStep(*drag)) continue;
+            ++looked;
+            if (glm::distance(drag->Owner().Position(), home[drag]) > 0.01f)
+                moved.push_back(drag->Owner().Path() + " (step " + std::to_string(drag->stepId) + ")");
+        }
+    });
+    auto runner = f.Play(SolutionOf(c.scene));
+    f.RunUntilEnd(*runner, 90);
+    EXPECT_TRUE(controller->LevelEnded());
+    EXPECT_GT(looked, 0);
+    for (const auto& item : moved)
+        ADD_FAILURE() << item << " is taken from elsewhere than where a miss sends it";
+}
+
+// What a step made is on screen for a moment before smoke covers the table: each stage change, and the
+// end of the level, comes a while after the success that starts it.
+TEST_P(LevelScene, TheSmokeWaitsUntilTheStepsResultWasSeen) {
+    const LevelCase& c = GetParam();
+    constexpr int kSeenFrames = 30;  // half a second at the fixed step
+    std::vector<int> waits;
+    LevelSceneFixture f;
+    f.Load(c.scene);
+    const auto* smoke = f.world.ActiveScene().Find("Smoke")->GetComponent<game::SmokeAnimController>();
+    ASSERT_NE(smoke, nullptr);
+    auto* controller = game::NewScripts::CookingGameController::Instance();
+    ASSERT_NE(controller, nullptr);
+    int lastStep = controller->CurrentStepIndex;
+    int frame = 0;
+    int lastSuccess = 0;
+    size_t successes = 0;
+    bool smoking = false;
+    auto look = [&] {
+        ++frame;
+        // A success is a chime or a step that moved on (a drawing step has no chime of its own).
+        const size_t now = Count(f.audio->clipsPlayed, "chime");
+        const int step = controller->CurrentStepIndex;
+        if (now != successes || step != lastStep) lastSuccess = frame;
+        successes = now;
+        lastStep = step;
+        if (smoke->IsSmoking() && !smoking) waits.push_back(frame - lastSuccess);
+        smoking = smoke->IsSmoking();
+    };
+    auto runner = f.Play(SolutionOf(c.scene));
+    f.RunUntilEnd(*runner, 90, look);
+    ASSERT_EQ(waits.size(), static_cast<size_t>(c.tiers)) << "each stage change and the end";
+    for (size_t i = 0; i < waits.size(); ++i)
+        EXPECT_GE(waits[i], kSeenFrames)
+            << "smoke " << i + 1 << " came " << waits[i] << " frames after its step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
-                         ::testing::Values(LevelCase{"Level1", "FruitSalad", "Level2", 9, 2, 1},
+                         ::testing::Values(LevelCase{"Level1", "FruitSalad", "Level2", 8, 2, 1},
                                            LevelCase{"Level2", "Pancakes", "Level3", 9, 3, 1},
-                                           LevelCase{"Level3", "Burger", "Level1", 8, 2, 1}),
+                                           LevelCase{"Level3", "Burger", "Level5", 8, 2, 1},
+                                           // The ladle's press and release, the spoon's press.
+                                           LevelCase{"Level5", "Pizza", "Level1", 2, 1, 0, {{0, 1, 2}}}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+// The pizza's solution starts its topping stroke on a pepperoni spot: pepperoni is chosen and
+// spread, the mushrooms stay hidden, and both drawings were counted by their painters.
+TEST(PizzaLevel, SolutionChoosesPepperoniAndLeavesTheMushroomsHidden) {
+    LevelSceneFixture f;
+    f.Load("Level5");
+    auto find = [&](const std::string& name) -> game::Painting::Painter* {
+        for (auto* painter : f.world.ActiveScene().FindAll<game::Painting::Painter>(true))
+            if (painter->Owner().Name() == name) return painter;
+        return nullptr;
+    };
+    auto *sauce = find("Sauce"), *pepperoni = find("Pepperoni"), *mushrooms = find("Mushrooms");
+    ASSERT_TRUE(sauce && pepperoni && mushrooms);
+    auto* spoon = f.world.ActiveScene().FindAll<game::LevelActions::ActionTypes::DragToDrawOneOf>(true).at(0);
+
+    auto runner = f.Play(SolutionOf("Level5"));
+    f.RunUntilEnd(*runner, 90);
+
+    EXPECT_TRUE(sauce->IsFinished());
+    EXPECT_TRUE(pepperoni->IsFinished());
+    EXPECT_EQ(spoon->SelectedPainter(), pepperoni);
+    EXPECT_FALSE(mushrooms->IsFinished());
+    EXPECT_EQ(mushrooms->PaintedPixels(), 0);
+    EXPECT_GT(f.audio->Count("Play"), 2u) << "the paint sounds";
+}
 
 }  // namespace
 }  // namespace leveltest

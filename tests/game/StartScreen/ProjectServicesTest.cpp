@@ -52,7 +52,7 @@ TEST(ProjectServices, EveryServiceIsOneSharedInstanceOfItsImplementation) {
     ExpectOneShared<game::WalletService::Wallet, game::WalletService::IWallet>(c);
     // The configuration assets of the data installer.
     EXPECT_EQ(c.Resolve<game::Levels::LevelsData>()._levelsInOrder,
-              (std::vector<std::string>{"Level1", "Level2", "Level3"}));
+              (std::vector<std::string>{"Level1", "Level2", "Level3", "Level5"}));
     EXPECT_EQ(c.Resolve<game::Ads::AdConfig>().GetRewardedAdUnitId(),
               game::Ads::LoadAdConfig(COOKING_DEFAULT_CONTENT_DIR).GetRewardedAdUnitId());
 }

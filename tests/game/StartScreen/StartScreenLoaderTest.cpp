@@ -37,6 +37,9 @@ std::filesystem::path ContentWithAllLevels(const TempFolder& folder) {
     std::filesystem::copy(COOKING_DEFAULT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
     folder.Write("content/scenes/Level2.scene.json", R"({"objects": [{"name": "Level2"}]})");
     folder.Write("content/scenes/Level3.scene.json", R"({"objects": [{"name": "Level3"}]})");
+    // The cases count on three levels, however many the game has.
+    folder.Write("content/config/levels.asset.json",
+                 R"({"type": "LevelsData", "fields": {"_levelsInOrder": ["Level1", "Level2", "Level3"]}})");
     return content;
 }
 

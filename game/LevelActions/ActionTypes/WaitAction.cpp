@@ -1,0 +1,34 @@
+#include "game/LevelActions/ActionTypes/WaitAction.h"
+
+#include "engine/device/Haptics.h"
+#include "engine/di/Container.h"
+#include "engine/objects/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tasks/Tasks.h"
+#include "game/Audio/AudioServiceHandle.h"
+
+namespace game::LevelActions::ActionTypes {
+
+void WaitAction::Construct(engine::Container& container) {
+    _audioService = Audio::ResolveAudioService(container);
+    if (container.HasBinding<engine::IHaptics>()) _haptics = container.ResolveShared<engine::IHaptics>();
+}
+
+void WaitAction::OnDestroy() {
+    _working.Stop();
+}
+
+engine::Task<> WaitAction::Execute() {
+    _working.Start(_audioService, _workingSound);
+    float elapsed = 0;
+    while (elapsed < _duration) {
+        elapsed += GetTime().DeltaTime();
+        co_await engine::NextFrame(engine::DestroyToken(*this));
+    }
+    _working.Stop();
+    PlayActionEnd(_audioService.Get(), _endSound, _haptics.get(), _useEndVibration);
+}
+
+}  // namespace game::LevelActions::ActionTypes
+
+ENGINE_REGISTER_COMPONENT(game::LevelActions::ActionTypes::WaitAction, "WaitAction")
