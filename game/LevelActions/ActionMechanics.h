@@ -3,6 +3,7 @@
 // a held item's sprites above the table and putting them back, the snap test, the nearest-target
 // search, the tip pulse and the completion rule. Action types call these instead of writing their own,
 // so a drag feels the same whichever step it belongs to.
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
@@ -23,6 +24,9 @@ class SpriteRenderer;
 namespace game::Audio {
 class IAudioService;
 }
+namespace game {
+class PositionAdjuster;
+}
 namespace game::NewScripts {
 class CookingGameController;
 class StepItem;
@@ -42,15 +46,18 @@ inline constexpr float TipPulseLegSeconds = 1.0f;
 glm::vec3 PointerPoint(const engine::Camera* camera, glm::vec2 screenPosition);
 
 // Where an item rests between drags. Going home is instant: a miss should feel like the item was
-// never moved, not like it slid back.
+// never moved, not like it slid back. An item with its own PositionAdjuster goes home to where the
+// adjuster places it for the screen now, so a resized window never sends it back off the edge.
 class HomePosition {
 public:
-    void Take(const engine::Object& item) { _position = item.Position(); }
-    void ReturnHome(engine::Object& item) const { item.SetPosition(_position); }
+    void Take(engine::Object& item);
+    void ReturnHome(engine::Object& item) const;
+    // As taken.
     glm::vec3 Position() const { return _position; }
 
 private:
     glm::vec3 _position{0.0f};
+    engine::Handle<PositionAdjuster> _adjuster;
 };
 
 // Lifts every sprite of the item's hierarchy (inactive ones too) so the main sprite draws at
@@ -66,6 +73,12 @@ void RaiseByList(engine::SpriteRenderer& main,
 void RestoreByList(engine::SpriteRenderer& main,
                    const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
                    int defaultSortingOrder);
+
+// The unit vector along v; a vector of length 0.00001 or less has no direction and gives zero.
+inline glm::vec2 NormalizedOrZero(glm::vec2 v) {
+    float length = std::sqrt(v.x * v.x + v.y * v.y);
+    return length > 0.00001f ? v / length : glm::vec2(0.0f);
+}
 
 // A tool held by list (the drawing steps). Picking it up lifts its sprites by list, raises DragStarted
 // and plays the press sound; putting it down sends it home at once, lays its sprites back at their

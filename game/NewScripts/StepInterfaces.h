@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "game/Utilities/Reactives/ReactiveProperty.h"
 
 namespace game::NewScripts {
 
@@ -21,6 +22,14 @@ public:
     // Each passes the dragged object.
     virtual engine::Event<IDraggable&>& DragStarted() = 0;
     virtual engine::Event<IDraggable&>& DragEnded() = 0;
+};
+
+// A step whose progress grows with the gesture (sifting, rolling): 0 at the start, 1 once complete; one
+// update may pass 1 just before the step completes.
+class IProgressProvider {
+public:
+    virtual ~IProgressProvider() = default;
+    virtual Utilities::Reactives::ReactiveProperty<float>& Progress() = 0;
 };
 
 class ITiersHolder {

@@ -33,6 +33,13 @@ int main(int argc, char** argv) {
         {"book_close", BookClose},
         {"click", Click},
         {"music_loop", MusicLoop},
+        {"blender", BlenderLoop},
+        {"ding", Ding},
+        {"pour", Pour},
+        {"swish", Swish},
+        {"sift", Sift},
+        {"roll", Roll},
+        {"brush", Brush},
     };
     try {
         const std::filesystem::path dir = argv[1];

@@ -17,6 +17,13 @@ Buffer BookOpen();
 Buffer BookClose();
 Buffer Click();
 Buffer MusicLoop();
+Buffer BlenderLoop();
+Buffer Ding();
+Buffer Pour();
+Buffer Swish();
+Buffer Sift();
+Buffer Roll();
+Buffer Brush();
 
 // A bell-like tone: inharmonic partials, higher ones dying sooner.
 Buffer Bell(double hz, double seconds, double decay);

@@ -10,9 +10,17 @@
 #include "engine/core/Log.h"
 #include "engine/objects/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "game/LevelActions/ActionTypes/ClickableItem.h"
 #include "game/LevelActions/ActionTypes/DragToDraw.h"
 #include "game/LevelActions/ActionTypes/DragToDrawOneOf.h"
 #include "game/LevelActions/ActionTypes/DragToTarget.h"
+#include "game/LevelActions/ActionTypes/DraggableItem.h"
+#include "game/LevelActions/ActionTypes/Reveal/DragToRevealSprite.h"
+#include "game/LevelActions/ActionTypes/RollOver/RollOverBase.h"
+#include "game/LevelActions/ActionTypes/Sift/Sieve.h"
+#include "game/LevelActions/ActionTypes/Stretch/StretchItem.h"
+#include "game/LevelActions/ActionTypes/SwipeToDirection.h"
+#include "game/LevelActions/ActionTypes/WaitContinuousAction.h"
 #include "game/Painting/Painter.h"
 #include "game/SmokeAnimController.h"
 
@@ -68,6 +76,9 @@ TEST_P(LevelScene, SolutionPlaysTheLevelToItsEnd) {
     EXPECT_FALSE(runner->Failed()) << runner->ErrorText();
     EXPECT_TRUE(controller->LevelEnded());
     EXPECT_EQ(controller->ActiveTierNumber(), c.tiers);
+    for (const auto& item : controller->_draggableItems)
+        EXPECT_TRUE(item->IsCompleted())
+            << item->Owner().Path() << " (step " << item->stepId << ") was never done";
     EXPECT_TRUE(f.AppEventLogged(std::string("Level_") + c.analyticsName + "_End"));
     EXPECT_EQ(f.loader->loads, std::vector<std::string>{c.nextScene});
     // Every step succeeded once (the success sound), every change of stage and the end came with smoke, and
@@ -103,8 +114,13 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
         EXPECT_TRUE(listed.count(step))
             << step->Owner().Path() << " (step " << step->stepId << ") is not listed";
         using namespace game::LevelActions::ActionTypes;
+        // Taps and waits make no success sound of their own.
         EXPECT_TRUE(dynamic_cast<DragToTarget*>(step) || dynamic_cast<DragToDraw*>(step) ||
-                    dynamic_cast<DragToDrawOneOf*>(step))
+                    dynamic_cast<DragToDrawOneOf*>(step) || dynamic_cast<ClickableItem*>(step) ||
+                    dynamic_cast<WaitContinuousAction*>(step) || dynamic_cast<SwipeToDirection*>(step) ||
+                    dynamic_cast<Stretch::StretchItem*>(step) || dynamic_cast<Sift::Sieve*>(step) ||
+                    dynamic_cast<RollOver::RollOverBase*>(step) ||
+                    dynamic_cast<Reveal::DragToRevealSprite*>(step))
             << step->Owner().Path() << " is a step whose sounds these tests do not count";
     }
     EXPECT_EQ(found, static_cast<size_t>(c.steps));
@@ -115,6 +131,12 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
         painters.insert(painter.Get());
     for (auto* painter : f.world.ActiveScene().FindAll<game::Painting::Painter>(true))
         EXPECT_TRUE(painters.count(painter)) << painter->Owner().Path() << " is not listed";
+    // An unlisted free prop would never learn its home.
+    std::set<const game::LevelActions::ActionTypes::DraggableItem*> props;
+    for (const auto& prop : controller->_simpleDraggables)
+        props.insert(prop.Get());
+    for (auto* prop : f.world.ActiveScene().FindAll<game::LevelActions::ActionTypes::DraggableItem>(true))
+        EXPECT_TRUE(props.count(prop)) << prop->Owner().Path() << " is not listed as a free prop";
 }
 
 // What the player can touch, the player can see: while the level is played, every collider that takes
@@ -215,9 +237,14 @@ TEST_P(LevelScene, TheSmokeWaitsUntilTheStepsResultWasSeen) {
 INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                          ::testing::Values(LevelCase{"Level1", "FruitSalad", "Level2", 8, 2, 1},
                                            LevelCase{"Level2", "Pancakes", "Level3", 9, 3, 1},
-                                           LevelCase{"Level3", "Burger", "Level5", 8, 2, 1},
+                                           LevelCase{"Level3", "Burger", "Level4", 8, 2, 1},
+                                           // Six drags and the spoon, moved and let go; the tap and the
+                                           // two waits make no success sound.
+                                           LevelCase{"Level4", "Smoothie", "Level5", 9, 1, 0, {{6, 7, 7}}},
                                            // The ladle's press and release, the spoon's press.
-                                           LevelCase{"Level5", "Pizza", "Level1", 2, 1, 0, {{0, 1, 2}}}),
+                                           LevelCase{"Level5", "Pizza", "Level7", 2, 1, 0, {{0, 1, 2}}},
+                                           // Sift, roll, stretch, lay in, cut, fill, cover, glaze.
+                                           LevelCase{"Level7", "ApplePie", "Level1", 8, 2, 0, {{5, 4, 6}}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // The pizza's solution starts its topping stroke on a pepperoni spot: pepperoni is chosen and

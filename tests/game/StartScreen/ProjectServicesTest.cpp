@@ -1,7 +1,10 @@
 // The project-wide container as the content folder's project context fills it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "StartupFixture.h"
+#include "engine/core/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/device/ApplicationInfo.h"
 #include "engine/objects/Object.h"
@@ -51,8 +54,9 @@ TEST(ProjectServices, EveryServiceIsOneSharedInstanceOfItsImplementation) {
     ExpectOneShared<game::SaveLoad::JsonObjectSerializer, game::SaveLoad::Contracts::IJsonSerializer>(c);
     ExpectOneShared<game::WalletService::Wallet, game::WalletService::IWallet>(c);
     // The configuration assets of the data installer.
+    std::ifstream catalogue(std::string(COOKING_DEFAULT_CONTENT_DIR) + "/config/levels.asset.json");
     EXPECT_EQ(c.Resolve<game::Levels::LevelsData>()._levelsInOrder,
-              (std::vector<std::string>{"Level1", "Level2", "Level3", "Level5"}));
+              engine::Json::parse(catalogue)["fields"]["_levelsInOrder"].get<std::vector<std::string>>());
     EXPECT_EQ(c.Resolve<game::Ads::AdConfig>().GetRewardedAdUnitId(),
               game::Ads::LoadAdConfig(COOKING_DEFAULT_CONTENT_DIR).GetRewardedAdUnitId());
 }
