@@ -106,6 +106,7 @@ public:
 private:
     void PlatformEvents();
     void InstallPlatformServices();
+    void PreparePicturesAhead(Content& content);
     void TakeScreenshot();
     void FitPicture();
 

@@ -49,6 +49,7 @@ public:
 
 private:
     std::shared_ptr<Sprite> _override;
+    mutable std::vector<glm::vec2> _triangles;  // kept between frames, so drawing allocates nothing
 };
 
 }  // namespace engine::ui
