@@ -276,6 +276,8 @@ int App::Run() {
     if (auto code = Start()) return *code;
     while (Frame()) {
     }
+    if (_hooks.runEnded) _hooks.runEnded(*this);
+    if (_options.waitingTasks) std::cout << DescribeWaiting(TaskScheduler::Of(*_world).Waiting()) << "\n";
     if (!_options.screenshot.empty() && _framesRun < _options.ScreenshotFrame()) {
         Log::Error(kTag, "The game stopped at frame " + std::to_string(_framesRun) +
                              " before the screenshot frame " + std::to_string(_options.ScreenshotFrame()));

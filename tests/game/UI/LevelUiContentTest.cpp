@@ -136,7 +136,8 @@ TEST(LevelUiContent, EveryButtonShowsItIsPressed) {
         }
         return true;
     });
-    EXPECT_EQ(buttons, 8u);  // menu, recipe book, sound, music, restart, close and the two rewards
+    EXPECT_EQ(buttons, 10u);  // menu, recipe book, sound, music, restart, close, the two rewards, the hidden
+                              // timer and hint
 }
 
 }  // namespace
