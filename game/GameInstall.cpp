@@ -12,6 +12,7 @@
 #include "engine/tweens/TweenRunner.h"
 #include "game/Ads/AdConfig.h"
 #include "game/ProjectContext.h"
+#include "game/ScreenAspect.h"
 #include "game/StartScreen/FirstScene.h"
 
 namespace game {
@@ -36,6 +37,7 @@ void InstallGame(engine::App& app) {
     // Nothing is made at installation, so the stand-ins can follow the project, whose ad configuration
     // holds their key.
     InstallProject(world);
+    app.SetAspectRange(PlayableAspects);
     if (!world.ProjectContainer().HasBinding<engine::sdk::IAdMediation>())
         InstallDesktopSdks(world, app.Options());
     // --scene NAME: start as usual through the start screen (records loaded, sound and wallet ready),

@@ -49,6 +49,23 @@ bool InputScriptRunner::Aim(World& world, const Camera& camera, const InputTarge
     return true;
 }
 
+bool InputScriptRunner::AimOnScreen(World& world, Pointer& pointer, const Camera& camera,
+                                    const InputTarget& target, glm::vec2& out) {
+    if (!Aim(world, camera, target, out)) {
+        Fail(pointer, "no object '" + target.path + "'");
+        return false;
+    }
+    // A player cannot touch what lies beyond the edge of the picture, so neither can a script.
+    const glm::vec2 screen = camera.ScreenSize();
+    if (out.x < 0.0f || out.y < 0.0f || out.x > screen.x || out.y > screen.y) {
+        const std::string what = target.path.empty() ? std::string("the point") : "'" + target.path + "'";
+        Fail(pointer, what + " is off the screen at (" + std::to_string(static_cast<int>(out.x)) + ", " +
+                          std::to_string(static_cast<int>(out.y)) + ")");
+        return false;
+    }
+    return true;
+}
+
 void InputScriptRunner::Fail(Pointer& pointer, const std::string& problem) {
     const InputCommand& c = _script.Commands()[_index];
     _error = _script.Name() + ", line " + std::to_string(c.line) + ": " + problem;
@@ -87,10 +104,7 @@ bool InputScriptRunner::RunCurrent(World& world, Pointer& pointer, const Camera&
         _started = true;
         _commandStart = _clock;
         if (c.kind == Kind::Move) {
-            if (!Aim(world, camera, c.target, _to)) {
-                Fail(pointer, "no object '" + c.target.path + "'");
-                return false;
-            }
+            if (!AimOnScreen(world, pointer, camera, c.target, _to)) return false;
             _from = _position;
         }
     }
@@ -119,10 +133,9 @@ bool InputScriptRunner::RunCurrent(World& world, Pointer& pointer, const Camera&
                 return false;
             }
             glm::vec2 at = _position;
-            if ((!c.target.path.empty() || c.target.point) && !Aim(world, camera, c.target, at)) {
-                Fail(pointer, "no object '" + c.target.path + "'");
+            if ((!c.target.path.empty() || c.target.point) &&
+                !AimOnScreen(world, pointer, camera, c.target, at))
                 return false;
-            }
             _position = at;
             pointer.MoveTo(at);
             pointer.SetButton(true);

@@ -38,6 +38,9 @@ public:
 private:
     bool RunCurrent(World& world, Pointer& pointer, const Camera& camera);  // true: go on this frame
     bool Aim(World& world, const Camera& camera, const InputTarget& target, glm::vec2& out);
+    // Aim, failing the script when there is no such object or it lies off the screen.
+    bool AimOnScreen(World& world, Pointer& pointer, const Camera& camera, const InputTarget& target,
+                     glm::vec2& out);
     void Fail(Pointer& pointer, const std::string& problem);
     void Next();
 

@@ -118,7 +118,7 @@ std::optional<int> App::Start() {
         }
     }
     _world->ProjectContainer().BindInstance<Backend>(_backend);
-    _camera->SetScreenSize(_backend->ScreenSize());
+    FitPicture();
     InstallPlatformServices();
 
     if (_hooks.installGame) _hooks.installGame(*this);
@@ -204,7 +204,18 @@ void App::PlatformEvents() {
     // Only fed here: the pointer input latches it once, at the start of the UiPointer phase.
     if (_inputFeeder) _inputFeeder(*_pointer);
     // The camera follows the window, so a resized window keeps the picture right.
-    _camera->SetScreenSize(_backend->ScreenSize());
+    FitPicture();
+}
+
+void App::SetAspectRange(AspectRange range) {
+    _aspectRange = range;
+    if (_backend) FitPicture();
+}
+
+void App::FitPicture() {
+    const ScreenRect picture = engine::FitPicture(_backend->ScreenSize(), _aspectRange);
+    _backend->SetPictureRect(picture);
+    _camera->SetScreenSize(glm::vec2(picture.x1 - picture.x0, picture.y1 - picture.y0));
 }
 
 bool App::Frame() {

@@ -25,6 +25,7 @@
 #include "engine/objects/World.h"
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/PictureFit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 
@@ -91,6 +92,12 @@ public:
     // One frame; false once the loop should end.
     bool Frame();
 
+    // The screen shapes the content is made for: outside them the picture keeps the nearest shape with
+    // bars around it (engine/platform/PictureFit.h), and the camera, the interface and the pointer see
+    // only the picture. Open on both sides until the game sets it (at install).
+    void SetAspectRange(AspectRange range);
+    AspectRange GetAspectRange() const { return _aspectRange; }
+
     void Quit() { _quit = true; }
     bool QuitRequested() const { return _quit; }
     int FramesRun() const { return _framesRun; }
@@ -100,6 +107,7 @@ private:
     void PlatformEvents();
     void InstallPlatformServices();
     void TakeScreenshot();
+    void FitPicture();
 
     AppOptions _options;
     Hooks _hooks;
@@ -112,6 +120,7 @@ private:
     Content* _content = nullptr;  // owned by the project container, which frees it before the world ends
     InputFeeder _inputFeeder;
     std::shared_ptr<InputScriptRunner> _inputScript;
+    AspectRange _aspectRange;
     bool _started = false;
     bool _quit = false;
     int _framesRun = 0;

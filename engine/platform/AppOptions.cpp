@@ -1,8 +1,27 @@
 #include "engine/platform/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 
 namespace engine {
+
+namespace {
+
+// "1080x2340": width and height in pixels, both positive.
+std::optional<glm::ivec2> ParseScreenSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    glm::ivec2 size{0, 0};
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto w = std::from_chars(begin, begin + x, size.x);
+    auto h = std::from_chars(begin + x + 1, end, size.y);
+    if (w.ec != std::errc() || w.ptr != begin + x || h.ec != std::errc() || h.ptr != end) return std::nullopt;
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    return size;
+}
+
+}  // namespace
 
 int AppOptions::ScreenshotFrame() const {
     if (screenshot.empty()) return 0;
@@ -31,6 +50,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->needs(shot);
     cli.add_option("--log-file", o.logFile, "Also append every log line to this file");
     cli.add_flag("--validate", o.validate, "Check the content and exit (0 when it is sound)");
+    std::string screenSize;
+    cli.add_option("--screen-size", screenSize,
+                   "Screen (or first window) size in pixels, WIDTHxHEIGHT (default: 1280x720)")
+        ->check(
+            [](const std::string& text) {
+                return ParseScreenSize(text) ? std::string() : "expected WIDTHxHEIGHT, both positive";
+            },
+            "WIDTHxHEIGHT");
     try {
         cli.parse(argc, argv);
         if (o.frames > 0 && o.screenshotFrame > o.frames)
@@ -42,6 +69,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return parsed;
     }
     if (seedOption->count() > 0) o.seed = seed;
+    if (!screenSize.empty()) o.windowSize = *ParseScreenSize(screenSize);
     return parsed;
 }
 

@@ -22,8 +22,8 @@ struct AppOptions {
     std::string logFile;           // every log line is also appended here
     bool validate = false;         // check the content and exit
 
-    glm::ivec2 windowSize{1280, 720};
-    float fixedStep = 1.0f / 60.0f;  // headless frame time
+    glm::ivec2 windowSize{1280, 720};  // --screen-size: the headless screen, or the window at start
+    float fixedStep = 1.0f / 60.0f;    // headless frame time
     bool vsync = true;
 
     // The frame the screenshot is taken of (1-based), or 0 without a screenshot.

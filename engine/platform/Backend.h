@@ -35,6 +35,20 @@ public:
     // Size of the picture in pixels (the window's drawable area); the camera follows it.
     virtual glm::ivec2 ScreenSize() const = 0;
 
+    // The part of the screen the game's picture fills (engine/platform/PictureFit.h); the rest shows
+    // black bars. Draw lists are in picture pixels and land there, and pointer positions are reported from
+    // the picture's top-left corner. Empty (the default): the whole screen.
+    void SetPictureRect(ScreenRect rect) { _picture = rect; }
+    ScreenRect PictureRect() const {
+        if (!_picture.Empty()) return _picture;
+        const glm::ivec2 size = ScreenSize();
+        return {0, 0, size.x, size.y};
+    }
+    glm::ivec2 PictureSize() const {
+        const ScreenRect r = PictureRect();
+        return {r.x1 - r.x0, r.y1 - r.y0};
+    }
+
     // Handles what arrived since the last call: the mouse and first touch go to the pointer (screen
     // pixels, origin at the top-left), focus changes and the quit request to the callbacks.
     virtual void PollEvents(Pointer& pointer, const PlatformCallbacks& callbacks) = 0;
@@ -54,6 +68,9 @@ public:
     virtual std::string GetClipboardText() const = 0;
     // Hands the address to the system's browser; false when that failed.
     virtual bool OpenUrl(const std::string& url) = 0;
+
+private:
+    ScreenRect _picture;
 };
 
 }  // namespace engine

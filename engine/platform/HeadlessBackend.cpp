@@ -1,5 +1,7 @@
 #include "engine/platform/HeadlessBackend.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -31,10 +33,19 @@ void HeadlessBackend::Draw(const DrawList& list, Color clearColor) {
 }
 
 Image HeadlessBackend::ReadFrame() {
-    if (_renderer.Size() != _size) _renderer.Resize(_size.x, _size.y);
+    const ScreenRect picture = PictureRect();
+    const glm::ivec2 size = PictureSize();
+    if (_renderer.Size() != size) _renderer.Resize(size.x, size.y);
     _renderer.Clear(_lastClear);
     _renderer.Draw(_lastList);
-    return _renderer.Target();
+    if (size == _size) return _renderer.Target();
+    Image frame(_size.x, _size.y, Rgba8{0, 0, 0, 255});
+    const Image& drawn = _renderer.Target();
+    // Clamped: a screen resized since the picture was placed keeps what still fits.
+    for (int y = std::max(0, -picture.y0); y < std::min(size.y, _size.y - picture.y0); ++y)
+        for (int x = std::max(0, -picture.x0); x < std::min(size.x, _size.x - picture.x0); ++x)
+            frame.At(picture.x0 + x, picture.y0 + y) = drawn.At(x, y);
+    return frame;
 }
 
 bool HeadlessBackend::OpenUrl(const std::string& url) {

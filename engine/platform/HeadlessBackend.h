@@ -18,6 +18,7 @@ public:
     glm::ivec2 ScreenSize() const override { return _size; }
     // A resize as a window would report it (tests of layouts that follow the screen).
     void SetScreenSize(glm::ivec2 size) { _size = size; }
+    // ReadFrame returns the whole screen: the picture at its place, black bars around it.
     float FixedStep() const { return _step; }
 
     void PollEvents(Pointer& pointer, const PlatformCallbacks& callbacks) override;

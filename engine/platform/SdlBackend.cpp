@@ -82,7 +82,12 @@ glm::vec2 SdlBackend::WindowToPixels(float x, float y) const {
     glm::ivec2 px = ScreenSize();
     float sx = ww > 0 ? static_cast<float>(px.x) / ww : 1.0f,
           sy = wh > 0 ? static_cast<float>(px.y) / wh : 1.0f;
-    return {x * sx, y * sy};
+    return ScreenToPicture({x * sx, y * sy});
+}
+
+glm::vec2 SdlBackend::ScreenToPicture(glm::vec2 screen) const {
+    const ScreenRect picture = PictureRect();
+    return {screen.x - static_cast<float>(picture.x0), screen.y - static_cast<float>(picture.y0)};
 }
 
 void SdlBackend::PollEvents(Pointer& pointer, const PlatformCallbacks& callbacks) {
@@ -120,7 +125,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Pointer& pointer, const Pla
             if (event.type == SDL_FINGERDOWN && !_finger) _finger = event.tfinger.fingerId;
             if (!_finger || *_finger != event.tfinger.fingerId) break;  // only the first touch
             glm::ivec2 size = ScreenSize();
-            pointer.MoveTo({event.tfinger.x * size.x, event.tfinger.y * size.y});
+            pointer.MoveTo(ScreenToPicture({event.tfinger.x * size.x, event.tfinger.y * size.y}));
             if (event.type == SDL_FINGERDOWN) pointer.SetButton(true);
             if (event.type == SDL_FINGERUP) {
                 pointer.SetButton(false);
@@ -199,12 +204,23 @@ void SdlBackend::Flush(SDL_Texture* texture, const ScreenRect& clip) {
 }
 
 void SdlBackend::Draw(const DrawList& list, Color clearColor) {
+    SDL_RenderSetViewport(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
+    // The whole window in the bars' black first, then the picture's own clear colour in its viewport;
+    // the list's coordinates and clip rectangles are relative to that viewport.
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const ScreenRect picture = PictureRect();
+    const glm::ivec2 screen = PictureSize();
+    SDL_Rect viewport{picture.x0, picture.y0, screen.x, screen.y};
+    SDL_RenderSetViewport(_renderer, &viewport);
     SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(_renderer);
+    SDL_Rect whole{0, 0, screen.x, screen.y};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);  // replaces, as a clear does
+    SDL_RenderFillRect(_renderer, &whole);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
-    const glm::ivec2 screen = ScreenSize();
     SDL_Texture* batchTexture = nullptr;
     ScreenRect batchClip;
     _batch.clear();
@@ -235,6 +251,7 @@ void SdlBackend::Draw(const DrawList& list, Color clearColor) {
     }
     Flush(batchTexture, batchClip);
     SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderSetViewport(_renderer, nullptr);
 }
 
 Image SdlBackend::ReadFrame() {

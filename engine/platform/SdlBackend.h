@@ -53,6 +53,7 @@ public:
 private:
     void HandleEvent(const SDL_Event& event, Pointer& pointer, const PlatformCallbacks& callbacks);
     glm::vec2 WindowToPixels(float x, float y) const;
+    glm::vec2 ScreenToPicture(glm::vec2 screen) const;
     void Flush(SDL_Texture* texture, const ScreenRect& clip);
 
     SDL_Window* _window = nullptr;

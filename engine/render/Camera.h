@@ -4,6 +4,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 class Camera {
@@ -13,7 +15,12 @@ public:
     glm::vec2 Position() const { return _position; }
     void SetPosition(glm::vec2 p) { _position = p; }
     glm::vec2 ScreenSize() const { return _screen; }
-    void SetScreenSize(glm::vec2 pixels) { _screen = pixels; }
+    // Raises ScreenResized when the size is not the one it had.
+    void SetScreenSize(glm::vec2 pixels) {
+        if (pixels == _screen) return;
+        _screen = pixels;
+        ScreenResized.Invoke();
+    }
     float Aspect() const { return _screen.y > 0 ? _screen.x / _screen.y : 1.0f; }
     // World units per screen pixel.
     float UnitsPerPixel() const { return _screen.y > 0 ? (2.0f * _size) / _screen.y : 0.0f; }
@@ -23,6 +30,10 @@ public:
     // 0..1 across the view, y up (0 at the bottom).
     glm::vec2 WorldToViewport(glm::vec3 world) const;
     glm::vec3 ViewportToWorld(glm::vec2 viewport, float z = 0.0f) const;
+
+    // The picture changed size (a resized window, a turned phone): layouts that follow its shape
+    // adjust again. Raised by SetScreenSize, in the frame's platform-events phase.
+    Event<> ScreenResized;
 
 private:
     float _size = 5.4f;  // 10.8 world units tall: 1080 px at 100 px per unit

@@ -43,6 +43,11 @@ public:
     PixelRect DirtyRect() const { return _dirty; }
     void ClearDirty() { _dirty = {}; }
 
+    // Pixels that are read or written again after their upload (a surface painted pixel by pixel, the
+    // picture a painter copies) must stay on the CPU: whatever frees uploaded pixels leaves these.
+    void SetKeepsPixels(bool keep) { _keepsPixels = keep; }
+    bool KeepsPixels() const { return _keepsPixels; }
+
     // A backend may keep its own copy (a GPU texture); it lives as long as the texture.
     std::shared_ptr<void> backendData;
 
@@ -52,6 +57,7 @@ private:
     std::vector<Rgba8> _pixels;
     uint64_t _version = 1;
     PixelRect _dirty;
+    bool _keepsPixels = false;
 };
 
 }  // namespace engine

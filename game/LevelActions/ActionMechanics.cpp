@@ -8,6 +8,7 @@
 #include "game/Audio/IAudioService.h"
 #include "game/NewScripts/CookingGameController.h"
 #include "game/NewScripts/StepItem.h"
+#include "game/PositionAdjuster.h"
 
 namespace game::LevelActions {
 
@@ -15,6 +16,19 @@ glm::vec3 PointerPoint(const engine::Camera* camera, glm::vec2 screenPosition) {
     glm::vec3 p = camera ? camera->ScreenToWorld(screenPosition) : glm::vec3(screenPosition, 0.0f);
     p.z = 0;
     return p;
+}
+
+void HomePosition::Take(engine::Object& item) {
+    _position = item.Position();
+    auto* adjuster = item.GetComponent<PositionAdjuster>();
+    _adjuster = adjuster ? engine::HandleOf(*adjuster) : engine::Handle<PositionAdjuster>();
+}
+
+void HomePosition::ReturnHome(engine::Object& item) const {
+    if (auto* adjuster = _adjuster.Get())
+        item.SetLocalPosition(adjuster->Placement());
+    else
+        item.SetPosition(_position);
 }
 
 namespace {

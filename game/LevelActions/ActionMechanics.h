@@ -26,6 +26,9 @@ class SpriteRenderer;
 namespace game::Audio {
 class IAudioService;
 }
+namespace game {
+class PositionAdjuster;
+}
 namespace game::NewScripts {
 class CookingGameController;
 class StepItem;
@@ -45,15 +48,18 @@ inline constexpr float TipPulseLegSeconds = 1.0f;
 glm::vec3 PointerPoint(const engine::Camera* camera, glm::vec2 screenPosition);
 
 // Where an item rests between drags. Going home is instant: a miss should feel like the item was
-// never moved, not like it slid back.
+// never moved, not like it slid back. An item with its own PositionAdjuster goes home to where the
+// adjuster places it for the screen now, so a resized window never sends it back off the edge.
 class HomePosition {
 public:
-    void Take(const engine::Object& item) { _position = item.Position(); }
-    void ReturnHome(engine::Object& item) const { item.SetPosition(_position); }
+    void Take(engine::Object& item);
+    void ReturnHome(engine::Object& item) const;
+    // As taken.
     glm::vec3 Position() const { return _position; }
 
 private:
     glm::vec3 _position{0.0f};
+    engine::Handle<PositionAdjuster> _adjuster;
 };
 
 // Lifts every sprite of the item's hierarchy (inactive ones too) so the main sprite draws at

@@ -79,8 +79,13 @@ void CookingGameController::OnCreate() {
             highest = std::max(highest, item->stepId);
         lastStep = highest + 1;
     }
-    for (const auto& adjuster : _positionAdjusters)
-        adjuster->Execute();
+    RunPositionAdjusters();
+    // A resized window (or a turned phone) gets the layout of its new shape; items the player has
+    // moved stay where they are, and only their homes follow (PositionAdjuster).
+    if (auto* camera = GetWorld().ProjectContainer().TryResolve<engine::Camera>())
+        _screenResized = engine::ScopedSubscription(camera->ScreenResized, [this] {
+            GetWorld().SafeCall(*this, "ScreenResized", [this] { RunPositionAdjusters(); });
+        });
     for (const auto& item : _draggableItems) {
         item->Init();
         if (!customLastStep) lastStep = std::max(lastStep, item->stepId + 1);
@@ -208,7 +213,13 @@ void CookingGameController::OnUpdate() {
     _timeSpent += GetTime().DeltaTime();
 }
 
+void CookingGameController::RunPositionAdjusters() {
+    for (const auto& adjuster : _positionAdjusters)
+        adjuster->Execute();
+}
+
 void CookingGameController::OnDestroy() {
+    _screenResized.Reset();
     if (_levelReloader) _levelReloader->Dispose();
     for (const auto& reaction : _actionReactions)
         if (reaction) reaction->Dispose();

@@ -138,6 +138,7 @@ public:
 private:
     engine::Task<> ChangeTierAsync(float delay, engine::Handle<SmokeAnimController> smoke);
     engine::Task<> EndLevelAsync(bool instantly);
+    void RunPositionAdjusters();
 
     SaveLoad::Contracts::ISaveLoadService* _saveLoadService = nullptr;
     SaveLoad::Data::SaveDataHolder* _saveDataHolder = nullptr;
@@ -156,6 +157,7 @@ private:
     float _timeSpent = 0;
     bool _levelEnded = false;
     engine::Event<> _tierChanged;
+    engine::ScopedSubscription _screenResized;
 };
 
 }  // namespace game::NewScripts

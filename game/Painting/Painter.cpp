@@ -28,7 +28,9 @@ void Painter::Init() {
     if (!source || !source->GetTexture())
         throw engine::InvalidOperationException("Painter '" + Owner().Path() +
                                                 "': the sprite to reveal has no texture");
-    const engine::Texture& sourceTexture = *source->GetTexture();
+    engine::Texture& sourceTexture = *source->GetTexture();
+    // Both pictures are read after their upload: the source by a painter of the next play of the level.
+    sourceTexture.SetKeepsPixels(true);
     std::vector<engine::Rgba8> pixels = sourceTexture.GetPixels();
     if (pixels.size() != static_cast<size_t>(sourceTexture.Width()) * sourceTexture.Height())
         throw engine::InvalidOperationException("Painter '" + Owner().Path() + "': texture '" +
@@ -43,6 +45,7 @@ void Painter::Init() {
     }
     _texture = std::make_shared<engine::Texture>(sourceTexture.Width(), sourceTexture.Height(),
                                                  sourceTexture.Name() + " (painted)");
+    _texture->SetKeepsPixels(true);
     _texture->SetPixels(std::move(pixels));
     _texture->Apply();
     renderer->SetSprite(std::make_shared<engine::Sprite>(_texture, source->Rect(), glm::vec2(0.5f),

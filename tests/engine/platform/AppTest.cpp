@@ -193,6 +193,65 @@ TEST(AppTest, CameraFollowsTheScreenSize) {
     EXPECT_EQ(app.GetCamera().OrthographicSize(), 5.4f);
 }
 
+TEST(AppTest, OutsideTheAspectRangeThePictureKeepsTheNearestShapeWithBars) {
+    auto backend = std::make_shared<HeadlessBackend>(glm::ivec2{90, 160});  // an upright phone
+    AppOptions o = Headless(0);
+    App app(o, backend);
+    app.SetAspectRange({4.0f / 3.0f, 7.0f / 3.0f});
+    int resizes = 0;
+    engine::ScopedSubscription counting(app.GetCamera().ScreenResized, [&] { ++resizes; });
+    app.GetHooks().showStartScene = [](App& a) {
+        auto scene = a.GetWorld().NewScene("Start");
+        auto& green = scene->CreateObject("green");
+        green.AddComponent<engine::SpriteRenderer>(rendertest::SolidSprite(100, 100, {0, 255, 0, 255}));
+        green.SetLocalScale({40, 40, 1});  // far beyond the view: the whole picture is green
+        a.GetWorld().ReplaceScene(std::move(scene));
+    };
+    ASSERT_FALSE(app.Start().has_value());
+    // 90 wide at 4:3 (in single precision) is 67 rows, centred: 46 rows of bar above, 47 below.
+    EXPECT_EQ(app.GetCamera().ScreenSize(), glm::vec2(90, 67));
+    EXPECT_EQ(backend->PictureRect().y0, 46);
+    app.Frame();
+    engine::Image frame = backend->ReadFrame();
+    ASSERT_EQ(frame.width, 90);
+    ASSERT_EQ(frame.height, 160);
+    EXPECT_EQ(frame.At(45, 20), (engine::Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(frame.At(45, 46), (engine::Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(frame.At(45, 112), (engine::Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(frame.At(45, 113), (engine::Rgba8{0, 0, 0, 255}));
+
+    backend->SetScreenSize({160, 90});  // turned: inside the range, no bars
+    app.Frame();
+    EXPECT_EQ(app.GetCamera().ScreenSize(), glm::vec2(160, 90));
+    app.Frame();
+    EXPECT_EQ(resizes, 1) << "once for the turn, not every frame";
+}
+
+struct FitCase {
+    glm::ivec2 screen;
+    engine::ScreenRect picture;
+};
+
+class PictureFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(PictureFit, FillsTheScreenInsideTheRangeAndCentresTheNearestShapeOutside) {
+    const FitCase& c = GetParam();
+    engine::ScreenRect r = engine::FitPicture(c.screen, {4.0f / 3.0f, 7.0f / 3.0f});
+    EXPECT_EQ(r.x0, c.picture.x0);
+    EXPECT_EQ(r.y0, c.picture.y0);
+    EXPECT_EQ(r.x1, c.picture.x1);
+    EXPECT_EQ(r.y1, c.picture.y1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PictureFit,
+                         ::testing::Values(FitCase{{1920, 1080}, {0, 0, 1920, 1080}},
+                                           FitCase{{2520, 1080}, {0, 0, 2520, 1080}},  // exactly 21:9
+                                           FitCase{{1440, 1080}, {0, 0, 1440, 1080}},  // exactly 4:3
+                                           FitCase{{1080, 2340}, {0, 765, 1080, 1575}},
+                                           FitCase{{800, 1280}, {0, 340, 800, 940}},
+                                           FitCase{{3840, 1080}, {660, 0, 3180, 1080}},
+                                           FitCase{{0, 0}, {0, 0, 0, 0}}));
+
 TEST(AppTest, MissingHooksAndFailingHooksStopWithAnError) {
     engine::LogCapture log;
     {
@@ -323,13 +382,19 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{{"--frames", "5", "--screenshot", "a.png", "--screenshot-frame", "6"}, ArgsCase::UsageError},
         ArgsCase{{"--frames", "5", "--screenshot", "a.png", "--screenshot-frame", "5"}, ArgsCase::Runs},
         ArgsCase{{"--input-script", "/no/such/file"}, ArgsCase::UsageError},
+        ArgsCase{{"--screen-size", "1080x2340"}, ArgsCase::Runs},
+        ArgsCase{{"--screen-size", "1080"}, ArgsCase::UsageError},
+        ArgsCase{{"--screen-size", "0x720"}, ArgsCase::UsageError},
+        ArgsCase{{"--screen-size", "1280x720x"}, ArgsCase::UsageError},
+        ArgsCase{{"--screen-size", "-5x720"}, ArgsCase::UsageError},
         ArgsCase{{"--unknown"}, ArgsCase::UsageError}));
 
 TEST(CommandLineOptions, EveryOptionLandsInItsField) {
     const char* argv[] = {"cooking-game",       "--headless", "--frames",   "120",          "--scene",
                           "Pancakes",           "--content",  "/c",         "--data-dir",   "/d",
                           "--editor",           "--seed",     "7",          "--screenshot", "s.png",
-                          "--screenshot-frame", "60",         "--log-file", "l.txt",        "--validate"};
+                          "--screenshot-frame", "60",         "--log-file", "l.txt",        "--validate",
+                          "--screen-size",      "1080x2340"};
     engine::ParsedCommandLine parsed = engine::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     ASSERT_FALSE(parsed.exitCode);
     const AppOptions& o = parsed.options;
@@ -344,6 +409,7 @@ TEST(CommandLineOptions, EveryOptionLandsInItsField) {
     EXPECT_EQ(o.ScreenshotFrame(), 60);
     EXPECT_EQ(o.logFile, "l.txt");
     EXPECT_TRUE(o.validate);
+    EXPECT_EQ(o.windowSize, glm::ivec2(1080, 2340));
 
     const char* plain[] = {"cooking-game"};
     AppOptions defaults = engine::ParseCommandLine(1, plain).options;
@@ -351,6 +417,7 @@ TEST(CommandLineOptions, EveryOptionLandsInItsField) {
     EXPECT_FALSE(defaults.seed);
     EXPECT_EQ(defaults.contentDir, COOKING_DEFAULT_CONTENT_DIR);
     EXPECT_EQ(defaults.ScreenshotFrame(), 0);
+    EXPECT_EQ(defaults.windowSize, glm::ivec2(1280, 720));
     defaults.screenshot = "x.png";
     EXPECT_EQ(defaults.ScreenshotFrame(), 1);
     defaults.frames = 30;

@@ -161,6 +161,40 @@ TEST_F(SdlBackendTest, MouseAndTheFirstTouchDriveThePointer) {
     EXPECT_FALSE(pointer.Held());
 }
 
+// A 320x180 window showing a 4:3 picture: 240 wide, 40 columns of bar on each side.
+TEST_F(SdlBackendTest, APictureWithBarsDrawsInItsPlaceAndThePointerCountsFromItsCorner) {
+    SdlBackend backend(Small());
+    backend.SetPictureRect({40, 0, 280, 180});
+    EXPECT_EQ(backend.PictureSize(), glm::ivec2(240, 180));
+    DrawList list;
+    list.Add(rendertest::ScreenQuad({0, 0}, {20, 180}, {1, 0, 0, 1}));
+    DrawItem clipped = rendertest::ScreenQuad({0, 0}, {240, 180}, {0, 0, 1, 1});
+    clipped.clipMin = {200, 0};  // clip rectangles are picture pixels too
+    clipped.clipMax = {240, 20};
+    list.Add(clipped);
+    backend.Draw(list, Color::FromBytes(30, 30, 30));
+    engine::Image frame = backend.ReadFrame();
+    backend.Present();
+    EXPECT_EQ(frame.At(20, 90), (Rgba8{0, 0, 0, 255}));      // the left bar
+    EXPECT_EQ(frame.At(50, 90), (Rgba8{255, 0, 0, 255}));    // the picture's first columns
+    EXPECT_EQ(frame.At(150, 90), (Rgba8{30, 30, 30, 255}));  // its clear colour
+    EXPECT_EQ(frame.At(260, 10), (Rgba8{0, 0, 255, 255}));   // inside the clip
+    EXPECT_EQ(frame.At(300, 10), (Rgba8{0, 0, 0, 255}));     // the right bar
+
+    engine::Pointer pointer;
+    engine::PlatformCallbacks none;
+    backend.PollEvents(pointer, none);
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 50, 60));
+    backend.PollEvents(pointer, none);
+    pointer.BeginFrame();
+    EXPECT_EQ(pointer.Position(), glm::vec2(10, 60));
+    Push(MouseButton(SDL_MOUSEBUTTONUP, 50, 60));
+    Push(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    backend.PollEvents(pointer, none);
+    pointer.BeginFrame();
+    EXPECT_EQ(pointer.Position(), glm::vec2(120, 90));
+}
+
 TEST_F(SdlBackendTest, QuitAndFocusReachTheCallbacks) {
     SdlBackend backend(Small());
     engine::Pointer pointer;

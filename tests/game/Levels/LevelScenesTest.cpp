@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                                            // Six drags and the spoon, moved and let go; the tap and the
                                            // two waits make no success sound.
                                            LevelCase{"Level4", "Smoothie", "Level5", 9, 1, 0, {{6, 7, 7}}},
-                                           // The ladle's press and release, the spoon's press.
-                                           LevelCase{"Level5", "Pizza", "Level7", 2, 1, 0, {{0, 1, 2}}},
+                                           // The ladle's press and release, the spoon's two presses.
+                                           LevelCase{"Level5", "Pizza", "Level7", 2, 1, 1, {{0, 1, 3}}},
                                            // Sift, roll, stretch, lay in, cut, fill, cover, glaze.
                                            LevelCase{"Level7", "ApplePie", "Level1", 8, 2, 0, {{5, 4, 6}}}),
                          [](const auto& info) { return std::string(info.param.scene); });

@@ -23,6 +23,9 @@ TEST(Painter, InitHidesTheSpriteAndCountsOnlyVisiblePixels) {
     // The colours are kept under the zero alpha, so revealing needs only the alpha back.
     EXPECT_EQ(painter.PaintedTexture()->GetPixel(7, 1), (engine::Rgba8{200, 40, 30, 0}));
     EXPECT_EQ(source->GetTexture()->GetPixel(7, 1).a, 255);
+    // Both are read again after they were uploaded.
+    EXPECT_TRUE(painter.PaintedTexture()->KeepsPixels());
+    EXPECT_TRUE(source->GetTexture()->KeepsPixels());
 }
 
 TEST(Painter, InitFailsWithoutASpriteToReveal) {
