@@ -30,16 +30,17 @@ public:
 
     static constexpr auto Fields() {
         using D = DragToAnyTarget;
-        return std::tuple_cat(StepItem::Fields(),
-                              std::tuple{engine::Field("_dragPoints", &D::_dragPoints),
-                                         engine::Field("_spriteOrderPlus", &D::_spriteOrderPlus),
-                                         engine::Field("_targets", &D::_targets),
-                                         engine::Field("_snapDistance", &D::_snapDistance),
-                                         engine::Field("_playDropSoundOnSuccess", &D::_playDropSoundOnSuccess),
-                                         engine::Field("_audioClipDown", &D::_audioClipDown),
-                                         engine::Field("_audioClipUp", &D::_audioClipUp),
-                                         engine::Field("audioClipDrop", &D::audioClipDrop),
-                                         engine::Field("_returnToStartPosition", &D::_returnToStartPosition)});
+        return std::tuple_cat(
+            StepItem::Fields(),
+            std::tuple{engine::Field("_dragPoints", &D::_dragPoints),
+                       engine::Field("_spriteOrderPlus", &D::_spriteOrderPlus),
+                       engine::Field("_targets", &D::_targets),
+                       engine::Field("_snapDistance", &D::_snapDistance),
+                       engine::Field("_playDropSoundOnSuccess", &D::_playDropSoundOnSuccess),
+                       engine::Field("_audioClipDown", &D::_audioClipDown),
+                       engine::Field("_audioClipUp", &D::_audioClipUp),
+                       engine::Field("audioClipDrop", &D::audioClipDrop),
+                       engine::Field("_returnToStartPosition", &D::_returnToStartPosition)});
     }
 
     // Without drag points the item tests its own position.

@@ -10,14 +10,16 @@
 namespace game::LevelActions::DraggableReactions {
 
 void AfterStepReaction::OnCreate() {
-    if (auto* completable = _completableMono.Get()) Listen(completable->Completed(), [this] { OnStepCompleted(); });
+    if (auto* completable = _completableMono.Get())
+        Listen(completable->Completed(), [this] { OnStepCompleted(); });
 }
 
 bool ConditionalObjectsToggle::Holds() const {
-    return std::all_of(Conditions.begin(), Conditions.end(), [](const engine::Handle<engine::Object>& condition) {
-        auto* object = condition.Get();
-        return object && object->ActiveInHierarchy();
-    });
+    return std::all_of(Conditions.begin(), Conditions.end(),
+                       [](const engine::Handle<engine::Object>& condition) {
+                           auto* object = condition.Get();
+                           return object && object->ActiveInHierarchy();
+                       });
 }
 
 void ConditionalObjectsAfterStep::OnStepCompleted() {
@@ -50,8 +52,10 @@ void TierTransitionAfterStep::OnStepCompleted() {
 
 }  // namespace game::LevelActions::DraggableReactions
 
-ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::EnableObjectsAfterStep, "EnableObjectsAfterStep")
-ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::DisableObjectsAfterStep, "DisableObjectsAfterStep")
+ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::EnableObjectsAfterStep,
+                          "EnableObjectsAfterStep")
+ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::DisableObjectsAfterStep,
+                          "DisableObjectsAfterStep")
 ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::ConditionalObjectsAfterStep,
                           "ConditionalObjectsAfterStep")
 ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::EnableAndSetMaxSortingAfterStep,

@@ -64,8 +64,8 @@ struct ConditionalObjectsToggle {
 
     static constexpr auto Fields() {
         using T = ConditionalObjectsToggle;
-        return std::tuple{engine::Field("Conditions", &T::Conditions), engine::Field("ToEnable", &T::ToEnable),
-                          engine::Field("ToDisable", &T::ToDisable)};
+        return std::tuple{engine::Field("Conditions", &T::Conditions),
+                          engine::Field("ToEnable", &T::ToEnable), engine::Field("ToDisable", &T::ToDisable)};
     }
 
     bool Holds() const;
@@ -93,8 +93,8 @@ public:
 
     static constexpr auto Fields() {
         using E = EnableAndSetMaxSortingAfterStep;
-        return std::tuple_cat(AfterStepReaction::Fields(),
-                              std::tuple{engine::Field("_group", &E::_group), engine::Field("_target", &E::_target)});
+        return std::tuple_cat(AfterStepReaction::Fields(), std::tuple{engine::Field("_group", &E::_group),
+                                                                      engine::Field("_target", &E::_target)});
     }
 
 protected:
@@ -108,8 +108,8 @@ public:
 
     static constexpr auto Fields() {
         using T = TierTransitionAfterStep;
-        return std::tuple_cat(AfterStepReaction::Fields(),
-                              std::tuple{engine::Field("_delay", &T::_delay), engine::Field("_smoke", &T::_smoke)});
+        return std::tuple_cat(AfterStepReaction::Fields(), std::tuple{engine::Field("_delay", &T::_delay),
+                                                                      engine::Field("_smoke", &T::_smoke)});
     }
 
 protected:

@@ -19,9 +19,8 @@ void ProgressSoundsPlayer::OnCreate() {
 }
 
 const engine::AssetRef<engine::AudioClip>* ProgressSoundsPlayer::GetRandomSoundExceptLast() const {
-    return PickOtherThanLast(_sounds, [this](const engine::AssetRef<engine::AudioClip>& clip) {
-        return clip == _lastSound;
-    });
+    return PickOtherThanLast(
+        _sounds, [this](const engine::AssetRef<engine::AudioClip>& clip) { return clip == _lastSound; });
 }
 
 // A fall to a lower but still positive value sounds too: the tool is still at work.
@@ -46,9 +45,8 @@ void ProgressSoundsPlayer::StopSounds() {
 void ProgressSpritesSpawner::Render(float progress) {
     if (progress <= 0 || progress - _lastSpawnProgress < _spawnProgressInterval) return;
     _lastSpawnProgress = progress;
-    const auto* chosen = PickOtherThanLast(_templates, [this](const engine::Handle<engine::SpriteRenderer>& t) {
-        return t == _lastTemplate;
-    });
+    const auto* chosen = PickOtherThanLast(
+        _templates, [this](const engine::Handle<engine::SpriteRenderer>& t) { return t == _lastTemplate; });
     // No templates, or only destroyed ones: the spawn is due but there is nothing to copy.
     if (!chosen || !chosen->Get()) return;
     _lastTemplate = *chosen;
@@ -58,14 +56,17 @@ void ProgressSpritesSpawner::Render(float progress) {
 void ProgressSpritesSpawner::Spawn(const engine::SpriteRenderer& original) {
     auto* point = _spawnPoint.Get();
     if (!point) return;
-    engine::Object& copy =
-        engine::Instantiate(original.Owner(), point->GetScene(), point, point->Position(), point->EulerAngles());
+    engine::Object& copy = engine::Instantiate(original.Owner(), point->GetScene(), point, point->Position(),
+                                               point->EulerAngles());
     copy.SetLocalScale(glm::vec3(1.0f));
-    if (auto* renderer = copy.GetComponent<engine::SpriteRenderer>()) renderer->SetSortingOrder(_sortingOrder);
+    if (auto* renderer = copy.GetComponent<engine::SpriteRenderer>())
+        renderer->SetSortingOrder(_sortingOrder);
     copy.SetActive(true);
 }
 
 }  // namespace game::LevelActions::DraggableReactions
 
-ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::ProgressSoundsPlayer, "ProgressSoundsPlayer")
-ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::ProgressSpritesSpawner, "ProgressSpritesSpawner")
+ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::ProgressSoundsPlayer,
+                          "ProgressSoundsPlayer")
+ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::ProgressSpritesSpawner,
+                          "ProgressSpritesSpawner")

@@ -54,7 +54,8 @@ public:
 
     static constexpr auto Fields() {
         using P = ProgressSpritesSpawner;
-        return std::tuple{engine::Field("_templates", &P::_templates), engine::Field("_spawnPoint", &P::_spawnPoint),
+        return std::tuple{engine::Field("_templates", &P::_templates),
+                          engine::Field("_spawnPoint", &P::_spawnPoint),
                           engine::Field("_sortingOrder", &P::_sortingOrder),
                           engine::Field("_spawnProgressInterval", &P::_spawnProgressInterval)};
     }

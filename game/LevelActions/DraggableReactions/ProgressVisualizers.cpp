@@ -18,7 +18,8 @@ const T* HighestReached(const std::vector<T>& sorted, float progress) {
 
 template <class T>
 void SortByProgress(std::vector<T>& data) {
-    std::stable_sort(data.begin(), data.end(), [](const T& a, const T& b) { return a.Progress < b.Progress; });
+    std::stable_sort(data.begin(), data.end(),
+                     [](const T& a, const T& b) { return a.Progress < b.Progress; });
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void SpriteProgressVisualizer::Render(float progress) {
 
 }  // namespace game::LevelActions::DraggableReactions
 
-ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::AlphaProgressVisualizer, "AlphaProgressVisualizer")
+ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::AlphaProgressVisualizer,
+                          "AlphaProgressVisualizer")
 ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::ObjectProgressVisualizer,
                           "ObjectProgressVisualizer")
 ENGINE_REGISTER_COMPONENT(game::LevelActions::DraggableReactions::SpriteProgressVisualizer,

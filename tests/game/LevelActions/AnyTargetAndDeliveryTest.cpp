@@ -92,7 +92,8 @@ TEST_P(DragToAnyTargetRelease, UsesThePlaceTheRulesChoose) {
     EXPECT_EQ(f.controller->CurrentStepIndex, c.chosen ? 1 : 0);
     for (size_t i = 0; i < places.size(); ++i) {
         EXPECT_EQ(uses[i], c.chosen == i ? 1 : 0) << "place " << i;
-        bool usedNow = c.chosen == i || std::find(c.usedBefore.begin(), c.usedBefore.end(), i) != c.usedBefore.end();
+        bool usedNow =
+            c.chosen == i || std::find(c.usedBefore.begin(), c.usedBefore.end(), i) != c.usedBefore.end();
         EXPECT_EQ(places[i]->AlreadyUsed, usedNow) << "place " << i;
     }
     glm::vec3 expected = c.chosen && !c.returnToStartPosition ? c.places[*c.chosen] : kHome;
@@ -209,8 +210,8 @@ TEST(ActionReactions, UsingAPlaceRunsItsReactionsInTheControllersOrder) {
     auto& unlisted = reactionsObject.AddComponent<reactions::ChangeSpritesAfterAction>();
     unlisted._data = {{HandleOf(tray), f.Sprite("tray_unlisted")}};
     auto& empty = reactionsObject.AddComponent<reactions::ActivateObjectsAfterAction>();
-    for (reactions::ActionReaction* reaction :
-         std::initializer_list<reactions::ActionReaction*>{&second, &show, &hide, &close, &open, &first, &empty}) {
+    for (reactions::ActionReaction* reaction : std::initializer_list<reactions::ActionReaction*>{
+             &second, &show, &hide, &close, &open, &first, &empty}) {
         reaction->_actionTarget = HandleOf(middle);
         f.controller->_actionReactions.push_back(HandleOf(*reaction));
     }
@@ -360,15 +361,13 @@ TEST_P(DeliveryPickUp, ReachesASquaredDistanceOfOne) {
     EXPECT_EQ(carrier.PickedUpPiece(), c.picked ? &piece : nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DeliveryPickUp,
-                         ::testing::Values(PickUpCase{.name = "SquaredDistanceOne", .piece = {1, 0, 0}, .picked = true},
-                                           PickUpCase{.name = "SquaredDistanceOnePointZeroOne",
-                                                      .piece = {1, 0, 0.1f},
-                                                      .picked = false},
-                                           PickUpCase{.name = "AnInactivePieceIsNeverTaken",
-                                                      .piece = {0, 0, 0},
-                                                      .active = false,
-                                                      .picked = false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeliveryPickUp,
+    ::testing::Values(
+        PickUpCase{.name = "SquaredDistanceOne", .piece = {1, 0, 0}, .picked = true},
+        PickUpCase{.name = "SquaredDistanceOnePointZeroOne", .piece = {1, 0, 0.1f}, .picked = false},
+        PickUpCase{
+            .name = "AnInactivePieceIsNeverTaken", .piece = {0, 0, 0}, .active = false, .picked = false}));
 
 TEST(DeliverObjectsToTarget, TheFirstListedPieceInReachIsTaken) {
     DeliveryFixture f;
@@ -449,9 +448,11 @@ TEST(DeliveryReactions, PickUpsLeaveTheTrayPictureAndDeliveriesShowTheirObjects)
     auto& trayPicture = tray.AddComponent<engine::SpriteRenderer>(f.Sprite("tray_full").Shared());
     auto& trayComposite = tray.AddComponent<game::Composites::CompositeSprite>();
     trayComposite._spriteRenderer = HandleOf(trayPicture);
-    trayComposite._combinations = {{{HandleOf(a), HandleOf(b)}, f.Sprite("tray_full")}, {{}, f.Sprite("tray_bare")}};
+    trayComposite._combinations = {{{HandleOf(a), HandleOf(b)}, f.Sprite("tray_full")},
+                                   {{}, f.Sprite("tray_bare")}};
     for (engine::SpriteRenderer* piece : {&a, &b}) {
-        auto& inPicture = piece->Owner().AddComponent<game::LevelActions::DraggableReactions::DraggableCompositePiece>();
+        auto& inPicture =
+            piece->Owner().AddComponent<game::LevelActions::DraggableReactions::DraggableCompositePiece>();
         inPicture._draggableItem = HandleOf<game::NewScripts::StepItem>(&later);
         inPicture._compositePiece = HandleOf(*piece);
         inPicture._compositeSprite = HandleOf(trayComposite);
@@ -463,7 +464,8 @@ TEST(DeliveryReactions, PickUpsLeaveTheTrayPictureAndDeliveriesShowTheirObjects)
     reaction._toEnableMap = {{HandleOf(b), {HandleOf(&notThisOne)}},
                              {HandleOf(a), {HandleOf(&inJar)}},
                              {HandleOf(a), {HandleOf(&notThisOne)}}};
-    auto& done = f.AddTarget("Done", {9, 9, 0}).AddComponent<game::LevelActions::ActionReactions::ActionTarget>();
+    auto& done =
+        f.AddTarget("Done", {9, 9, 0}).AddComponent<game::LevelActions::ActionReactions::ActionTarget>();
     auto& use = jar.Owner().AddComponent<deliver::UseActionTargetAfterDelivery>();
     use._deliveryTarget = HandleOf(jar);
     use._actionTarget = HandleOf(done);

@@ -173,7 +173,8 @@ TEST(ProgressVisualizers, FadeAndStagesFollowTheProgress) {
     auto& heavy = f.root->CreateChild("Heavy");
     heavy.SetActive(false);
     f.Add<reactions::ObjectProgressVisualizer>()._data = {{HandleOf(&heavy), 0.6f}, {HandleOf(&light), 0.2f}};
-    auto& dough = f.root->CreateChild("Dough").AddComponent<engine::SpriteRenderer>(f.Sprite("ball").Shared());
+    auto& dough =
+        f.root->CreateChild("Dough").AddComponent<engine::SpriteRenderer>(f.Sprite("ball").Shared());
     auto& stages = f.Add<reactions::SpriteProgressVisualizer>();
     stages._renderer = HandleOf(dough);
     stages._data = {{f.Sprite("flat"), 0.9f}, {f.Sprite("half"), 0.4f}};
@@ -188,8 +189,8 @@ TEST(ProgressVisualizers, FadeAndStagesFollowTheProgress) {
         bool light, heavy;
         const char* sprite;
     };
-    for (Step s : {Step{0.3f, true, false, "ball"}, Step{0.6f, false, true, "half"}, Step{1.0f, false, true, "flat"},
-                   Step{0.5f, true, false, "half"}}) {
+    for (Step s : {Step{0.3f, true, false, "ball"}, Step{0.6f, false, true, "half"},
+                   Step{1.0f, false, true, "flat"}, Step{0.5f, true, false, "half"}}) {
         f.step->Set(s.progress);
         EXPECT_EQ(sugar.GetColor().a, s.progress);
         EXPECT_FLOAT_EQ(sugar.GetColor().r, 0.9f);
