@@ -1,5 +1,6 @@
 #include "game/LevelActions/ActionMechanics.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/device/Haptics.h"
 #include "engine/render/Camera.h"
@@ -85,6 +86,34 @@ void PutDownByList(NewScripts::StepItem& item, const HomePosition& home,
     home.ReturnHome(item.Owner());
     if (auto* main = item.spriteRenderer.Get()) RestoreByList(*main, children, defaultSortingOrder);
     item.InvokeDragEnded();
+}
+
+void RaiseInHierarchyOrder(const engine::Object& item, engine::SpriteRenderer& main) {
+    int i = 0;
+    for (engine::SpriteRenderer* renderer : item.GetComponentsInChildren<engine::SpriteRenderer>())
+        renderer->SetSortingOrder(HeldSortingOrder + i++);
+    main.SetSortingOrder(HeldSortingOrder);
+}
+
+void RestoreInHierarchyOrder(const engine::Object& item, engine::SpriteRenderer& main,
+                             int defaultSortingOrder) {
+    int i = 0;
+    for (engine::SpriteRenderer* renderer : item.GetComponentsInChildren<engine::SpriteRenderer>())
+        renderer->SetSortingOrder(defaultSortingOrder + i++);
+    main.SetSortingOrder(defaultSortingOrder);
+}
+
+void SwapObjects(const std::vector<engine::Handle<engine::Object>>& appear,
+                 const std::vector<engine::Handle<engine::Object>>& vanish) {
+    for (const auto& object : appear)
+        if (auto* o = object.Get()) o->SetActive(true);
+    for (const auto& object : vanish)
+        if (auto* o = object.Get()) o->SetActive(false);
+}
+
+float AnimationLength(const engine::Object* object) {
+    const auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
+    return animator ? animator->CurrentStateLength() : 0.0f;
 }
 
 float SqrDistanceXY(glm::vec3 a, glm::vec3 b) {

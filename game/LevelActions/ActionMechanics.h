@@ -92,6 +92,23 @@ void PutDownByList(NewScripts::StepItem& item, const HomePosition& home,
                    const std::vector<engine::Handle<engine::SpriteRenderer>>& children,
                    int defaultSortingOrder);
 
+// Lifts every active sprite of the item's hierarchy, in hierarchy order (the item's own first), to
+// HeldSortingOrder + i, with the main sprite at HeldSortingOrder; restoring counts the same way from the
+// resting order.
+void RaiseInHierarchyOrder(const engine::Object& item, engine::SpriteRenderer& main);
+void RestoreInHierarchyOrder(const engine::Object& item, engine::SpriteRenderer& main,
+                             int defaultSortingOrder);
+
+// What the table shows changes in one go: every object of `appear` is switched on first, then every
+// object of `vanish` off, so nothing flickers away before its replacement is there. Unset entries are
+// skipped.
+void SwapObjects(const std::vector<engine::Handle<engine::Object>>& appear,
+                 const std::vector<engine::Handle<engine::Object>>& vanish);
+
+// Seconds one pass of the current state of the animator on `object` takes; 0 without an object or an
+// animator.
+float AnimationLength(const engine::Object* object);
+
 // Distances on the table plane: z only orders the drawing and never counts.
 float SqrDistanceXY(glm::vec3 a, glm::vec3 b);
 // Inside when the squared distance is at most the square of the radius.

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         {"sift", Sift},
         {"roll", Roll},
         {"brush", Brush},
+        {"oven_tick", OvenTick},
     };
     try {
         const std::filesystem::path dir = argv[1];

@@ -68,3 +68,22 @@ Buffer Brush() {
 }
 
 }  // namespace soundgen
+
+namespace soundgen {
+
+// An oven timer at work: a soft tick every quarter second over the fan's low hum; one second, looped.
+Buffer OvenTick() {
+    Rng rng(59);
+    const double length = 1.0;
+    Buffer b(Samples(length));
+    OnePole hum(180.0);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        const double tick = Pluck(std::fmod(t, 0.25), 0.001, 0.012) * std::sin(TwoPi * 2400.0 * t);
+        b[i] = 0.6 * tick + 0.25 * hum.Low(rng.Noise());
+    }
+    Normalize(b, -14.0);
+    return b;
+}
+
+}  // namespace soundgen

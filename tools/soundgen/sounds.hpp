@@ -24,6 +24,7 @@ Buffer Swish();
 Buffer Sift();
 Buffer Roll();
 Buffer Brush();
+Buffer OvenTick();
 
 // A bell-like tone: inharmonic partials, higher ones dying sooner.
 Buffer Bell(double hz, double seconds, double decay);

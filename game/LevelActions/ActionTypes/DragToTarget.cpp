@@ -104,15 +104,9 @@ void DragToTarget::OnItemSnapped() {
     PlayClip(AudioService, audioClipUp);
     if (changeSprite) MainRenderer().SetSprite(spriteToChange.Shared());
     CompleteStep(*this, Controller());
-    if (InGroup()) ReportToGroup();
+    if (InGroup()) DragMultipleToTarget::ReportCompletion(Owner());
     // Group members change the stage too: the smoke belongs to the item, not to the step.
     if (auto* puff = smoke.Get()) Controller().ChangeTier(isDelay ? delay : 0.0f, *puff);
-}
-
-void DragToTarget::ReportToGroup() {
-    engine::Object* parent = Owner().Parent();
-    if (!parent) return;
-    if (auto* group = parent->GetComponent<DragMultipleToTarget>()) group->CheckComplete();
 }
 
 }  // namespace game::LevelActions::ActionTypes

@@ -95,7 +95,6 @@ private:
     bool IgnoresInput() const { return IsCompleted() || (deactivateIfInvalidStep && !IsCurrent()); }
     engine::SpriteRenderer& MainRenderer() const;
     bool ReleaseOnTarget();
-    void ReportToGroup();
 
     std::shared_ptr<engine::Sprite> _startSprite;
     HomePosition _originalPosition;

@@ -11,6 +11,8 @@
 #include "engine/objects/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "game/LevelActions/ActionTypes/ClickableItem.h"
+#include "game/LevelActions/ActionTypes/DragAndMoveTargetObject.h"
+#include "game/LevelActions/ActionTypes/DragAndPlayAnimation.h"
 #include "game/LevelActions/ActionTypes/DragToDraw.h"
 #include "game/LevelActions/ActionTypes/DragToDrawOneOf.h"
 #include "game/LevelActions/ActionTypes/DragToTarget.h"
@@ -21,6 +23,7 @@
 #include "game/LevelActions/ActionTypes/Stretch/StretchItem.h"
 #include "game/LevelActions/ActionTypes/SwipeToDirection.h"
 #include "game/LevelActions/ActionTypes/WaitContinuousAction.h"
+#include "game/Oven/Oven.h"
 #include "game/Painting/Painter.h"
 #include "game/SmokeAnimController.h"
 
@@ -120,7 +123,9 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
                     dynamic_cast<WaitContinuousAction*>(step) || dynamic_cast<SwipeToDirection*>(step) ||
                     dynamic_cast<Stretch::StretchItem*>(step) || dynamic_cast<Sift::Sieve*>(step) ||
                     dynamic_cast<RollOver::RollOverBase*>(step) ||
-                    dynamic_cast<Reveal::DragToRevealSprite*>(step))
+                    dynamic_cast<Reveal::DragToRevealSprite*>(step) ||
+                    dynamic_cast<DragAndPlayAnimation*>(step) ||
+                    dynamic_cast<DragAndMoveTargetObject*>(step) || dynamic_cast<game::Oven::Oven*>(step))
             << step->Owner().Path() << " is a step whose sounds these tests do not count";
     }
     EXPECT_EQ(found, static_cast<size_t>(c.steps));
@@ -180,10 +185,13 @@ TEST_P(LevelScene, EveryDragBeginsWhereAMissedDropReturnsIt) {
             using namespace game::LevelActions::ActionTypes;
             const game::NewScripts::StepItem* drag = item.Get();
             const auto* toTarget = dynamic_cast<const DragToTarget*>(drag);
-            // Drawing tools go home on release as well.
-            const bool tool =
-                dynamic_cast<const DragToDraw*>(drag) || dynamic_cast<const DragToDrawOneOf*>(drag);
-            if (!(toTarget && !toTarget->isClick) && !tool) continue;
+            const auto* toAnimation = dynamic_cast<const DragAndPlayAnimation*>(drag);
+            // Drawing tools and the items that move a target go home on release as well.
+            const bool tool = dynamic_cast<const DragToDraw*>(drag) ||
+                              dynamic_cast<const DragToDrawOneOf*>(drag) ||
+                              dynamic_cast<const DragAndMoveTargetObject*>(drag);
+            if (!(toTarget && !toTarget->isClick) && !(toAnimation && !toAnimation->isClick) && !tool)
+                continue;
             if (drag->IsCompleted() || !controller->IsCurrentStep(*drag)) continue;
             ++looked;
             if (glm::distance(drag->Owner().Position(), home[drag]) > 0.01f)
@@ -242,7 +250,10 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                                            // two waits make no success sound.
                                            LevelCase{"Level4", "Smoothie", "Level5", 9, 1, 0, {{6, 7, 7}}},
                                            // The ladle's press and release, the spoon's two presses.
-                                           LevelCase{"Level5", "Pizza", "Level7", 2, 1, 1, {{0, 1, 3}}},
+                                           LevelCase{"Level5", "Pizza", "Level6", 2, 1, 1, {{0, 1, 3}}},
+                                           // The whisk (its success is a whoosh), three cups and the mitt;
+                                           // the oven rings.
+                                           LevelCase{"Level6", "Cupcakes", "Level7", 6, 1, 0, {{4, 0, 5}}},
                                            // Sift, roll, stretch, lay in, cut, fill, cover, glaze.
                                            LevelCase{"Level7", "ApplePie", "Level1", 8, 2, 0, {{5, 4, 6}}}),
                          [](const auto& info) { return std::string(info.param.scene); });

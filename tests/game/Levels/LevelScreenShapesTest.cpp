@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelFitsTheScreen,
                                            ShapeCase{"Level3", kWide}, ShapeCase{"Level5", kDesktop},
                                            ShapeCase{"Level4", kUpright}, ShapeCase{"Level4", kWide},
                                            ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide},
+                                           ShapeCase{"Level6", kUpright}, ShapeCase{"Level6", kWide},
                                            ShapeCase{"Level7", kUpright}, ShapeCase{"Level7", kWide}),
                          [](const auto& info) { return Name(info.param); });
 
@@ -121,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelPlayedOnScreen,
                                            ShapeCase{"Level3", kUpright}, ShapeCase{"Level3", kWide},
                                            ShapeCase{"Level4", kUpright}, ShapeCase{"Level4", kWide},
                                            ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide},
+                                           ShapeCase{"Level6", kUpright}, ShapeCase{"Level6", kWide},
                                            ShapeCase{"Level7", kUpright}, ShapeCase{"Level7", kWide}),
                          [](const auto& info) { return Name(info.param); });
 

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "DragFixture.h"
+#include "engine/anim/Animator.h"
+#include "game/LevelActions/ActionTypes/DragAndMoveTargetObject.h"
+#include "game/LevelActions/ActionTypes/DragAndPlayAnimation.h"
+#include "game/LevelActions/ActionTypes/DragMultipleToTarget.h"
+#include "game/LevelActions/ActionTypes/DraggableGroup.h"
+#include "game/NewScripts/MultipleManager.h"
+
+namespace leveltest {
+namespace {
+
+using game::LevelActions::ActionTypes::DragAndMoveTargetObject;
+using game::LevelActions::ActionTypes::DragAndPlayAnimation;
+using game::LevelActions::ActionTypes::DraggableGroup;
+using game::LevelActions::ActionTypes::DragMultipleToTarget;
+using game::LevelActions::ActionTypes::DragToTarget;
+
+struct CompoundFixture : DragFixture {
+    // An inactive object whose animator's one state lasts `seconds`.
+    engine::Object& AnimationObject(const std::string& name, float seconds) {
+        auto& object = root->CreateChild(name);
+        object.SetActive(false);
+        auto& animator = object.AddComponent<engine::Animator>();
+        animator.controller = engine::AnimatorController::FromJson(
+            engine::Json::parse(R"({"states": [{"name": "Play", "clip": {"length": )" +
+                                std::to_string(seconds) + "}}]}"),
+            [](const std::string&) { return nullptr; });
+        return object;
+    }
+
+    template <class T>
+    T& AddItem(int stepId, glm::vec3 home, engine::Object* parent = nullptr) {
+        auto& object = (parent ? *parent : *root).CreateChild("Item" + std::to_string(stepId));
+        object.SetPosition(home);
+        object.AddComponent<engine::BoxCollider2D>();
+        object.AddComponent<engine::SpriteRenderer>(Sprite("item").Shared()).SetSortingOrder(5);
+        auto& item = object.AddComponent<T>();
+        item.stepId = stepId;
+        item.audioClipDown = Clip("down");
+        item.audioClipUp = Clip("up");
+        controller->_draggableItems.push_back(engine::HandleOf<game::NewScripts::StepItem>(&item));
+        return item;
+    }
+
+    void Drag(engine::Object& item, glm::vec3 to) {
+        Press(item.Position());
+        MoveTo(to);
+        Release();
+    }
+    void RunSeconds(float seconds) { world.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+};
+
+TEST(DragAndPlayAnimation, TheSnapTestUsesTheFingerNotTheItemHangingOffIt) {
+    struct Case {
+        glm::vec3 finger;
+        bool snaps;
+    };
+    for (Case c : {Case{{2.3f, 0, 0}, true}, Case{{2.7f, 0, 0}, false}}) {
+        CompoundFixture f;
+        auto& item = f.AddItem<DragAndPlayAnimation>(0, {-5, -2, 0});
+        item.offsetX = 2.0f;  // the item is drawn 2 units right of the finger
+        item.target = engine::HandleOf(&f.AddTarget("Pot", {0, 0, 0}));
+        f.Start();
+        f.Drag(item.Owner(), c.finger);
+        f.world.RunFrames(2);
+        EXPECT_EQ(item.IsCompleted(), c.snaps) << "finger at " << c.finger.x;
+        EXPECT_EQ(item.Owner().Position(), c.snaps ? glm::vec3(0, 0, 0) : glm::vec3(-5, -2, 0));
+    }
+}
+
+TEST(DragAndPlayAnimation, CompletesAfterTheAnimationAndThenTheTimerInTurn) {
+    CompoundFixture f;
+    auto& item = f.AddItem<DragAndPlayAnimation>(0, {-5, -2, 0});
+    item.target = engine::HandleOf(&f.AddTarget("Bowl", {0, 0, 0}));
+    auto& whisking = f.AnimationObject("Whisking", 1.0f);
+    item.animationObject = engine::HandleOf(&whisking);
+    item.animationTimer = engine::HandleOf(&f.AnimationObject("Timer", 0.5f));
+    item.needCheckTimerAnimation = true;
+    f.Start();
+    f.Drag(item.Owner(), {0.3f, 0, 0});
+    EXPECT_TRUE(whisking.ActiveSelf());
+    f.RunSeconds(1.4f);
+    EXPECT_FALSE(item.IsCompleted()) << "the timer's half second follows the whisking";
+    EXPECT_TRUE(whisking.ActiveSelf());
+    f.RunSeconds(0.2f);
+    EXPECT_TRUE(item.IsCompleted());
+    EXPECT_FALSE(whisking.ActiveSelf());
+    EXPECT_EQ(f.controller->CurrentStepIndex, 1);
+}
+
+TEST(DragAndPlayAnimation, ATapDuringItsAnimationDoesNotStartItAgain) {
+    CompoundFixture f;
+    auto& item = f.AddItem<DragAndPlayAnimation>(0, {-5, -2, 0});
+    item.isClick = true;
+    item.animationObject = engine::HandleOf(&f.AnimationObject("Pouring", 1.0f));
+    f.AddStep(1);
+    f.AddStep(2);
+    f.Start();
+    f.Press(item.Owner().Position());
+    f.Release();
+    EXPECT_TRUE(item.SequenceRunning());
+    f.RunSeconds(0.3f);
+    f.Press(item.Owner().Position());
+    f.Release();
+    f.RunSeconds(2.0f);
+    EXPECT_EQ(f.controller->CurrentStepIndex, 1) << "one sequence, one completion";
+    EXPECT_EQ(f.audio->clipsPlayed, (std::vector<std::string>{"down", "up"}));
+}
+
+TEST(DragAndPlayAnimation, ATapOutsideItsStepSoundsButCompletesNothing) {
+    CompoundFixture f;
+    f.AddStep(0);
+    auto& item = f.AddItem<DragAndPlayAnimation>(1, {-5, -2, 0});
+    item.isClick = true;
+    f.Start();
+    f.Press(item.Owner().Position());
+    f.Release();
+    f.RunSeconds(1.0f);
+    EXPECT_FALSE(item.IsCompleted());
+    EXPECT_EQ(f.audio->clipsPlayed, std::vector<std::string>{"down"});
+}
+
+TEST(DragAndMoveTargetObject, ABranchToStepSevenGoesOnToEightWithOneAnnouncement) {
+    CompoundFixture f;
+    auto& item = f.AddItem<DragAndMoveTargetObject>(0, {-5, -2, 0});
+    auto& lid = f.AddTarget("Lid", {0, 0, 0});
+    item.target = engine::HandleOf(&lid);
+    item.finalPosition = engine::HandleOf(&f.AddTarget("OnThePot", {3, 1, 0}));
+    item.endIsVariant = true;
+    item.endStep = 7;
+    for (int step = 1; step <= 9; ++step)
+        f.AddStep(step);
+    f.Start();
+    int announcements = 0;
+    f.controller->StepIndexChanged.Add([&] { ++announcements; });
+    f.Drag(item.Owner(), {0.5f, 0, 0});
+    EXPECT_EQ(f.controller->CurrentStepIndex, 8);
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(lid.Position(), glm::vec3(3, 1, 0));
+    EXPECT_EQ(item.Owner().Position(), glm::vec3(-5, -2, 0)) << "the item goes home at once";
+}
+
+TEST(DragAndMoveTargetObject, ABranchInAGroupOnlySetsTheCounterAndItsManagerFinishesTheStep) {
+    CompoundFixture f;
+    auto& item = f.AddItem<DragAndMoveTargetObject>(0, {-5, -2, 0});
+    item.target = engine::HandleOf(&f.AddTarget("Lid", {0, 0, 0}));
+    item.endIsVariant = true;
+    item.endStep = 3;
+    item.isGroup = true;
+    auto& manager = f.root->CreateChild("Manager").AddComponent<game::NewScripts::MultipleManager>();
+    manager.checks = {false};
+    item.multipleManager = engine::HandleOf(manager);
+    for (int step = 1; step <= 5; ++step)
+        f.AddStep(step);
+    f.Start();
+    f.Drag(item.Owner(), {0, 0, 0});
+    EXPECT_EQ(f.controller->CurrentStepIndex, 4) << "set to 3 silently, then the manager's completion";
+    EXPECT_TRUE(manager.StepCompleted());
+}
+
+// A sandwich of three pieces under one parent; the group marks them as members.
+struct SandwichFixture : CompoundFixture {
+    DragMultipleToTarget* parent = nullptr;
+    std::vector<DragToTarget*> pieces;
+
+    explicit SandwichFixture(int members = 3) {
+        auto& object = root->CreateChild("Sandwich");
+        parent = &object.AddComponent<DragMultipleToTarget>();
+        auto& group = object.AddComponent<DraggableGroup>();
+        group._customTargetAmount = 100;  // the parent completes the step, not the group
+        group._useCustomTargetAmount = true;
+        for (int i = 0; i < members; ++i) {
+            auto& piece = AddDrag(0, {-6.0f + 2.0f * i, -3, 0}, {{static_cast<float>(i), 2, 0}}, &object);
+            piece.Owner().SetName("Piece" + std::to_string(i));
+            pieces.push_back(&piece);
+            parent->groupOfObjectsToDrag.push_back(engine::HandleOf(piece));
+            group._draggableItems.push_back(engine::HandleOf<game::NewScripts::StepItem>(&piece));
+        }
+        AddStep(1);
+        AddStep(2);
+    }
+};
+
+TEST(DragMultipleToTarget, CompletesTheStepOnceOnItsLastMember) {
+    SandwichFixture f;
+    f.Start();
+    f.DropAt(*f.pieces[0], {0, 2, 0});
+    EXPECT_TRUE(f.pieces[0]->IsCompleted());
+    EXPECT_EQ(f.controller->CurrentStepIndex, 0) << "a member on its target does not advance by itself";
+    f.DropAt(*f.pieces[1], {1, 2, 0});
+    EXPECT_EQ(f.controller->CurrentStepIndex, 0);
+    f.DropAt(*f.pieces[2], {2, 2, 0});
+    EXPECT_EQ(f.controller->CurrentStepIndex, 1);
+    f.parent->CheckComplete();  // a member reporting again
+    EXPECT_EQ(f.controller->CurrentStepIndex, 1);
+}
+
+TEST(DragMultipleToTarget, WithoutMembersItNeverCompletes) {
+    SandwichFixture f(0);
+    f.Start();
+    f.parent->CheckComplete();
+    EXPECT_EQ(f.controller->CurrentStepIndex, 0);
+}
+
+TEST(DragMultipleToTarget, ItsAnimationPlaysBeforeTheStepCompletesWithTheSpriteAndTheSwap) {
+    SandwichFixture f(1);
+    f.parent->playAnimationAfterComplete = true;
+    auto& toasting = f.AnimationObject("Toasting", 0.5f);
+    f.parent->animationObject = engine::HandleOf(&toasting);
+    auto& plate = f.root->CreateChild("Plate").AddComponent<engine::SpriteRenderer>();
+    f.parent->changeSpriteTargetObject = true;
+    f.parent->spriteRendererTargetObject = engine::HandleOf(plate);
+    f.parent->spriteToChangeTargetObject = f.Sprite("toast");
+    auto& bread = f.root->CreateChild("Bread");
+    auto& toast = f.root->CreateChild("Toast");
+    toast.SetActive(false);
+    f.parent->swapTargetObject = true;
+    f.parent->objectToSwap = engine::HandleOf(&bread);
+    f.parent->newObjectSwap = engine::HandleOf(&toast);
+    f.Start();
+    f.DropAt(*f.pieces[0], {0, 2, 0});
+    EXPECT_TRUE(toasting.ActiveSelf());
+    EXPECT_EQ(f.controller->CurrentStepIndex, 0);
+    f.RunSeconds(0.6f);
+    EXPECT_FALSE(toasting.ActiveSelf());
+    EXPECT_EQ(f.SpriteName(plate), "toast");
+    EXPECT_TRUE(toast.ActiveSelf());
+    EXPECT_FALSE(bread.ActiveSelf());
+    EXPECT_EQ(f.controller->CurrentStepIndex, 1);
+}
+
+}  // namespace
+}  // namespace leveltest
