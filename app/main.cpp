@@ -3,12 +3,13 @@
 // plugs into the app's installGame and showStartScene hooks.
 #include <exception>
 
+#include "app/GameIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "game/GameInstall.h"
 
 int main(int argc, char** argv) {
-    engine::ParsedCommandLine parsed = engine::ParseCommandLine(argc, argv);
+    engine::ParsedCommandLine parsed = engine::ParseCommandLine(argc, argv, app::GameIdentity());
     if (parsed.exitCode) return *parsed.exitCode;
     try {
         engine::App app(parsed.options);

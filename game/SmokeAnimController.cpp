@@ -10,7 +10,7 @@
 namespace game {
 
 void SmokeAnimController::Construct(engine::Container& container) {
-    _audioService = &container.Resolve<Audio::IAudioService>();
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
 }
 
 void SmokeAnimController::SetSmoke(bool state) {

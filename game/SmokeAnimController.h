@@ -41,7 +41,7 @@ public:
 private:
     engine::Task<> SwitchOffLater(unsigned call);
 
-    Audio::IAudioService* _audioService = nullptr;
+    engine::Handle<Audio::IAudioService> _audioService;
     bool _smoking = false;
     // Counts calls, so a pending switch-off can tell whether a newer call came after it.
     unsigned _calls = 0;

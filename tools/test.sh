@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 # Style first: a source that clang-format would change fails the run.
 bash tools/check-format.sh
+# Each engine folder only includes the folders below it.
+bash tools/check-layers.sh
 
 JOBS=${JOBS:-$(nproc)}
 run_suite() {

@@ -37,6 +37,9 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(const Trackable& owner, T* target) : _life(target ? owner.Life() : nullptr), _ptr(target) {}
+    // A target that lives as long as `life` says (for example a component bound in a container).
+    Handle(std::shared_ptr<Liveness> life, T* target)
+        : _life(target ? std::move(life) : nullptr), _ptr(target) {}
 
     // Handle<Derived> -> Handle<Base>.
     template <class U>

@@ -21,7 +21,7 @@ public:
 struct DesktopAppOptions {
     std::optional<std::filesystem::path> dataDir;  // --data-dir
     bool editor = false;                           // --editor
-    std::string gameFolder = "cooking-game";
+    std::string gameFolder = "game";               // the executable names its own (AppIdentity::dataFolder)
 };
 
 class DesktopApplicationInfo : public IApplicationInfo {
@@ -44,7 +44,7 @@ class FakeApplicationInfo : public IApplicationInfo {
 public:
     std::string version = "0.0.0-test";
     bool editor = false;
-    std::filesystem::path dataPath = std::filesystem::temp_directory_path() / "cooking-game-test";
+    std::filesystem::path dataPath = std::filesystem::temp_directory_path() / "fake-app-data";
 
     std::string Version() const override { return version; }
     bool IsEditor() const override { return editor; }

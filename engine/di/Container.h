@@ -3,6 +3,11 @@
 // scene has a child container that dies with it. Bindings are single shared instances: a class created
 // on first resolve, an existing instance, or whatever a factory makes (for example a component on a
 // new copy of a template). Resolving an unbound type throws ResolveError with the type's name.
+//
+// A scene component is never owned by a container: its object owns it. A component binding
+// (BindExisting of a component, BindComponentFactory) remembers the component's liveness, so that
+// ResolveHandle hands out a weak engine::Handle and resolving it once it is freed throws DeadHandleError.
+// Components keep what they resolve from a component binding as a Handle, never as a pointer.
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -10,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Handle.h"
 #include "engine/core/TypeName.h"
 
 namespace engine {
@@ -41,7 +47,7 @@ public:
     template <class I, class Impl = I>
     void BindSingle() {
         static_assert(std::is_convertible_v<Impl*, I*>);
-        Put<I>([](Container& c) { return std::static_pointer_cast<void>(AsI<I>(ConstructWith<Impl>(c))); });
+        Put<I>([](Container& c) { return Made{AsI<I>(ConstructWith<Impl>(c)), nullptr}; });
     }
 
     // I resolves to what the factory makes on first resolve.
@@ -49,7 +55,17 @@ public:
     void BindFactory(F factory) {
         Put<I>([factory = std::move(factory)](Container& c) mutable {
             std::shared_ptr<I> made = factory(c);
-            return std::static_pointer_cast<void>(made);
+            return Made{std::static_pointer_cast<void>(made), nullptr};
+        });
+    }
+
+    // I resolves to the component the factory returns on first resolve (for example a component on a new
+    // copy of a template); its object owns it, the binding only remembers whether it is alive.
+    template <class I, class F>
+    void BindComponentFactory(F factory) {
+        Put<I>([factory = std::move(factory)](Container& c) mutable {
+            Handle<I> made = factory(c);
+            return Made{NonOwning(made.Get()), made.LifeBlock()};
         });
     }
 
@@ -62,10 +78,15 @@ public:
         _creationOrder.push_back(b.instance);
     }
 
-    // I resolves to an object owned elsewhere (a scene component). The caller keeps it alive while bound.
-    template <class I>
-    void BindExisting(I& instance) {
-        BindInstance<I>(std::shared_ptr<I>(&instance, [](I*) {}));
+    // I resolves to an object owned elsewhere. A scene component (anything trackable) makes a component
+    // binding; anything else must outlive the container.
+    template <class I = void, class C>
+    void BindExisting(C& instance) {
+        using Bound = std::conditional_t<std::is_void_v<I>, C, I>;
+        static_assert(std::is_convertible_v<C*, Bound*>);
+        auto& b = Put<Bound>(nullptr);
+        b.instance = NonOwning(static_cast<Bound*>(&instance));
+        if constexpr (std::is_base_of_v<Trackable, C>) b.life = instance.Life();
     }
 
     // Alias resolves to whatever Target resolves to (one instance seen through two types).
@@ -73,7 +94,9 @@ public:
     void BindAlias() {
         static_assert(std::is_convertible_v<Target*, Alias*>);
         Put<Alias>([](Container& c) {
-            return std::static_pointer_cast<void>(AsI<Alias>(c.ResolveShared<Target>()));
+            Entry<Target> target = c.ResolveEntry<Target>();
+            return Made{std::shared_ptr<Alias>(target.instance, static_cast<Alias*>(target.Get())),
+                        target.life};
         });
     }
 
@@ -82,27 +105,12 @@ public:
         return Find(typeid(T)) != nullptr;
     }
 
+    // Throws DeadHandleError when T is a component binding whose component was freed.
     template <class T>
     std::shared_ptr<T> ResolveShared() {
-        auto [binding, owner] = FindWithOwner(typeid(T));
-        if (!binding) throw ResolveError("No binding for type " + TypeName<T>());
-        if (!binding->instance) {
-            if (binding->resolving)
-                throw ResolveError("Circular dependency while resolving " + TypeName<T>());
-            binding->resolving = true;
-            std::shared_ptr<void> made;
-            try {
-                made = binding->factory(*owner);
-            } catch (...) {
-                binding->resolving = false;
-                throw;
-            }
-            binding->resolving = false;
-            if (!made) throw ResolveError("The binding for type " + TypeName<T>() + " made nothing");
-            binding->instance = std::move(made);
-            owner->_creationOrder.push_back(binding->instance);
-        }
-        return std::static_pointer_cast<T>(binding->instance);
+        Entry<T> entry = ResolveEntry<T>();
+        if (entry.life && !entry.life->alive) throw DeadHandleError(TypeName<T>());
+        return std::shared_ptr<T>(entry.instance, entry.Get());
     }
 
     template <class T>
@@ -110,10 +118,34 @@ public:
         return *ResolveShared<T>();
     }
 
-    // Null when unbound.
+    // A weak handle to what T resolves to: a component binding, or a trackable service. Anything else
+    // throws ResolveError (a plain service lives as long as its container; keep a reference to it).
+    template <class T>
+    Handle<T> ResolveHandle() {
+        Entry<T> entry = ResolveEntry<T>();
+        if (entry.life) return Handle<T>(entry.life, entry.Get());
+        if constexpr (std::is_base_of_v<Trackable, T>) {
+            return HandleOf(entry.Get());
+        } else {
+            if constexpr (std::is_polymorphic_v<T>)
+                if (auto* tracked = dynamic_cast<Trackable*>(entry.Get()))
+                    return Handle<T>(*tracked, entry.Get());
+            throw ResolveError("The binding for type " + TypeName<T>() + " is not a scene component");
+        }
+    }
+
+    // Null when unbound or when its component was freed.
     template <class T>
     T* TryResolve() {
-        return HasBinding<T>() ? ResolveShared<T>().get() : nullptr;
+        if (!HasBinding<T>()) return nullptr;
+        Entry<T> entry = ResolveEntry<T>();
+        return entry.life && !entry.life->alive ? nullptr : entry.Get();
+    }
+
+    // A null handle when unbound.
+    template <class T>
+    Handle<T> TryResolveHandle() {
+        return HasBinding<T>() ? ResolveHandle<T>() : Handle<T>();
     }
 
     Container* Parent() const { return _parent; }
@@ -130,11 +162,54 @@ public:
     }
 
 private:
-    struct Binding {
-        std::function<std::shared_ptr<void>(Container&)> factory;
+    struct Made {
         std::shared_ptr<void> instance;
+        std::shared_ptr<Liveness> life;  // set for a component: whether it still exists
+    };
+    struct Binding {
+        std::function<Made(Container&)> factory;
+        std::shared_ptr<void> instance;
+        std::shared_ptr<Liveness> life;
         bool resolving = false;
     };
+
+    template <class T>
+    static std::shared_ptr<T> NonOwning(T* target) {
+        return std::shared_ptr<T>(target, [](T*) {});
+    }
+
+    // What a binding resolved to; life is null for an instance the container owns or that outlives it.
+    template <class T>
+    struct Entry {
+        std::shared_ptr<void> instance;
+        std::shared_ptr<Liveness> life;
+        T* Get() const { return static_cast<T*>(instance.get()); }
+    };
+
+    // Makes the instance on first resolve.
+    template <class T>
+    Entry<T> ResolveEntry() {
+        auto [binding, owner] = FindWithOwner(typeid(T));
+        if (!binding) throw ResolveError("No binding for type " + TypeName<T>());
+        if (!binding->instance) {
+            if (binding->resolving)
+                throw ResolveError("Circular dependency while resolving " + TypeName<T>());
+            binding->resolving = true;
+            Made made;
+            try {
+                made = binding->factory(*owner);
+            } catch (...) {
+                binding->resolving = false;
+                throw;
+            }
+            binding->resolving = false;
+            if (!made.instance) throw ResolveError("The binding for type " + TypeName<T>() + " made nothing");
+            binding->instance = std::move(made.instance);
+            binding->life = std::move(made.life);
+            if (!binding->life) owner->_creationOrder.push_back(binding->instance);
+        }
+        return {binding->instance, binding->life};
+    }
 
     template <class I, class P>
     static std::shared_ptr<I> AsI(const std::shared_ptr<P>& p) {
@@ -142,7 +217,7 @@ private:
     }
 
     template <class I>
-    Binding& Put(std::function<std::shared_ptr<void>(Container&)> factory) {
+    Binding& Put(std::function<Made(Container&)> factory) {
         auto& b = _bindings[typeid(I)];
         if (b.factory || b.instance) throw ResolveError("Type " + TypeName<I>() + " is already bound");
         b.factory = std::move(factory);

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 IPointerHandler* AsHandler(Component& c, bool interactableOnly) {
-    if (!c.IsActiveAndEnabled() || c.IsDestroyed()) return nullptr;
+    if (!c.IsActiveAndEnabled() || c.IsDestroyRequested()) return nullptr;
     auto* handler = dynamic_cast<IPointerHandler*>(&c);
     if (!handler || (interactableOnly && !handler->IsPointerInteractable())) return nullptr;
     return handler;
@@ -33,7 +33,7 @@ void SendPointerEvent(const std::vector<Handle<Component>>& handlers, PointerEve
                       const PointerEventData& data) {
     for (const auto& h : handlers) {
         Component* c = h.Get();
-        if (!c || c->IsDestroyed() || c->Owner().IsDestroyed()) continue;
+        if (!c || c->IsDestroyRequested() || c->Owner().IsDestroyRequested()) continue;
         if (kind != PointerEventKind::Up && !c->IsActiveAndEnabled()) continue;
         auto* handler = dynamic_cast<IPointerHandler*>(c);
         if (!handler) continue;

@@ -34,7 +34,9 @@ public:
     // Created, enabled and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const { return _enableCalled; }
     bool IsCreated() const { return _created; }
-    bool IsDestroyed() const { return _destroyRequested; }
+    // Destroy was called on this component; it is still alive until the end of the frame. Ask a Handle
+    // whether a component still exists.
+    bool IsDestroyRequested() const { return _destroyRequested; }
     // Destroyed, or on an object that is being destroyed: it gets no more frame callbacks.
     bool DestroyPending() const;
 

@@ -82,7 +82,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (!c->IsDestroyed())
+            if (!c->IsDestroyRequested())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
@@ -90,7 +90,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : _components)
-            if (!c->IsDestroyed())
+            if (!c->IsDestroyRequested())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
@@ -138,7 +138,8 @@ public:
     // --- destruction and persistence ---
     // Deferred to the end of the frame; the object and its subtree get their callbacks once.
     void Destroy();
-    bool IsDestroyed() const { return _destroyRequested; }
+    // Destroy was called on this object itself (see DestroyPending for its parents).
+    bool IsDestroyRequested() const { return _destroyRequested; }
     // This object or one of its parents is being destroyed (at the end of this frame, or right now).
     bool DestroyPending() const {
         for (const Object* o = this; o; o = o->_parent)

@@ -7,14 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/DeviceServices.h"
-#include "engine/input/InputScriptRunner.h"
-#include "engine/input/PointerInput.h"
+#include "engine/platform/DrawnAdPresenter.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/InputScriptRunner.h"
+#include "engine/platform/PointerInput.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/ImageFile.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Validate.h"
-#include "engine/sdk/DrawnAdPresenter.h"
 #include "engine/sdk/HostInfo.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tweens/TweenRunner.h"
@@ -73,6 +73,7 @@ void App::InstallPlatformServices() {
     DesktopDeviceOptions device;
     if (!_options.dataDir.empty()) device.app.dataDir = _options.dataDir;
     device.app.editor = _options.editor;
+    device.app.gameFolder = _options.identity.dataFolder;
     // Links and the clipboard go through the backend: headless runs record them instead of opening a
     // browser or touching the desktop's clipboard.
     std::weak_ptr<Backend> backend = _backend;
@@ -101,7 +102,7 @@ std::optional<int> App::Start() {
     if (_started) throw InvalidOperationException("App::Start runs once");
     _started = true;
     if (!_options.logFile.empty()) Log::AddFileSink(_options.logFile);
-    Log::Info(kTag, "cooking-game " COOKING_VERSION);
+    Log::Info(kTag, _options.identity.name + " " COOKING_VERSION);
     if (_options.seed) Random::Global().Seed(*_options.seed);
 
     if (!_backend) {
@@ -110,7 +111,7 @@ std::optional<int> App::Start() {
         } else {
             try {
                 _backend = std::make_shared<SdlBackend>(
-                    SdlBackendOptions{"Cooking", _options.windowSize, _options.vsync});
+                    SdlBackendOptions{_options.identity.windowTitle, _options.windowSize, _options.vsync});
             } catch (const BackendError& e) {
                 Log::Error(kTag, e.what());
                 return 1;
@@ -118,6 +119,7 @@ std::optional<int> App::Start() {
         }
     }
     _world->ProjectContainer().BindInstance<Backend>(_backend);
+    _world->ProjectContainer().BindAlias<Screen, Backend>();
     FitPicture();
     InstallPlatformServices();
 

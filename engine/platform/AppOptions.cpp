@@ -29,10 +29,12 @@ int AppOptions::ScreenshotFrame() const {
     return frames > 0 ? frames : 1;
 }
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const AppIdentity& identity) {
     ParsedCommandLine parsed;
     AppOptions& o = parsed.options;
-    CLI::App cli{"cooking-game: a cooking game, one dish per level"};
+    o.identity = identity;
+    CLI::App cli{identity.summary.empty() ? identity.name : identity.name + ": " + identity.summary,
+                 identity.name};
     cli.add_flag("--headless", o.headless, "Run without a window, with a fixed time step");
     cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
     cli.add_option("--scene", o.scene, "Start in the scene of this name");

@@ -1,5 +1,5 @@
 #pragma once
-// How the game was started: the command line of cooking-game, also bound in the project container so
+// How the game was started: the command line of the executable, also bound in the project container so
 // services can read it (the data folder, the editor flag, the content folder).
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -8,7 +8,16 @@
 
 namespace engine {
 
+// Who the game is. The engine names no game: the executable fills this in.
+struct AppIdentity {
+    std::string name = "game";  // the executable, in --help and the first log line
+    std::string summary;        // one line about it in --help
+    std::string windowTitle = "Game";
+    std::string dataFolder = "game";  // its folder in the user's data home
+};
+
 struct AppOptions {
+    AppIdentity identity;
     bool headless = false;  // no window, fixed time step
     int frames = 0;         // stop after this many frames; 0 runs until quit
     std::string scene;      // start in this scene instead of the default one
@@ -37,6 +46,6 @@ struct ParsedCommandLine {
     std::optional<int> exitCode;
 };
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const AppIdentity& identity = {});
 
 }  // namespace engine

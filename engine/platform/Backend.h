@@ -10,6 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ struct PlatformCallbacks {
     std::function<void(bool hasFocus)> focus;
 };
 
-class Backend {
+class Backend : public Screen {
 public:
     virtual ~Backend() = default;
 
@@ -56,8 +57,7 @@ public:
     // headless returns its fixed step at once.
     virtual float WaitForNextFrame(int targetFrameRate) = 0;
 
-    // Draws a sorted list over the clear colour; nothing shows until Present.
-    virtual void Draw(const DrawList& list, Color clearColor) = 0;
+    // Draw (from Screen): a sorted list over the clear colour; nothing shows until Present.
     // The picture last drawn, as it will be shown (call before Present).
     virtual Image ReadFrame() = 0;
     virtual void Present() = 0;

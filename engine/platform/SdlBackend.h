@@ -13,7 +13,7 @@
 namespace engine {
 
 struct SdlBackendOptions {
-    std::string title = "Cooking";
+    std::string title;  // the window's, from the app's identity
     glm::ivec2 windowSize{1280, 720};
     bool vsync = true;
 };

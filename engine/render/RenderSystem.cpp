@@ -1,8 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ void RenderSystem::BuildFrame(DrawList& list) const {
     ctx.hierarchyIndex = 0;
     auto visit = [&](const Object& object) {
         for (const auto& component : object.Components()) {
-            if (!component->IsActiveAndEnabled() || component->IsDestroyed()) continue;
+            if (!component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;
             if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
                 // A faulty drawable is logged with its object and the rest of the frame still draws.
                 _world.SafeCall(*component, "Submit", [&] { drawable->Submit(list, ctx); });
@@ -45,7 +45,7 @@ void RenderSystem::BuildFrame(DrawList& list) const {
 
 void RenderSystem::Render() {
     BuildFrame(_list);
-    if (Backend* backend = _world.ProjectContainer().TryResolve<Backend>()) backend->Draw(_list, _clear);
+    if (Screen* screen = _world.ProjectContainer().TryResolve<Screen>()) screen->Draw(_list, _clear);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // Each frame, in the Render phase: every active and enabled Drawable of the active scene, then of the
 // persistent scene, in hierarchy order, submits into one draw list; the list is sorted (layer, order,
-// z, hierarchy) and handed to the backend. The camera and the backend come from the project container
-// (without a camera nothing is drawn; without a backend the list is only built, as tests like it).
+// z, hierarchy) and handed to the Screen (the backend). The camera and the screen come from the project
+// container (without a camera nothing is drawn; without a screen the list is only built, as tests like it).
 #include "engine/core/Color.h"
 #include "engine/objects/World.h"
 #include "engine/render/DrawList.h"

@@ -46,7 +46,7 @@ void Content::OnSceneLoaded(Scene& scene) {
     for (auto& pending : _pendingPersistence) {
         if (pending.scene.Get() != &scene) continue;
         for (auto& root : pending.roots)
-            if (Object* object = root.Get(); object && !object->IsDestroyed() && !object->Parent())
+            if (Object* object = root.Get(); object && !object->IsDestroyRequested() && !object->Parent())
                 object->MarkPersistent();
         pending.roots.clear();
     }

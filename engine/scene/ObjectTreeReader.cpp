@@ -243,7 +243,7 @@ bool ObjectTreeReader::AdoptSurvivor(const std::string& name, const std::string&
     Scene& persistent = _target.GetWorld().PersistentScene();
     for (size_t i = 0; i < persistent.RootCount(); ++i) {
         Object& root = persistent.Root(i);
-        if (root.Name() == name && !root.IsDestroyed()) {
+        if (root.Name() == name && !root.IsDestroyRequested()) {
             IndexSubtree(path, root);
             return true;
         }

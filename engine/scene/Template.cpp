@@ -26,14 +26,14 @@ struct PlannedObject {
 void Plan(const Object& original, size_t parent, std::vector<PlannedObject>& plan) {
     for (const auto& owned : original.Components()) {
         const Component& c = *owned;
-        if (!c.IsDestroyed() && !ComponentRegistry::Find(typeid(c)))
+        if (!c.IsDestroyRequested() && !ComponentRegistry::Find(typeid(c)))
             throw InvalidOperationException("Cannot copy '" + original.Path() + "': its component " +
                                             Demangle(typeid(c).name()) + " is not registered");
     }
     size_t self = plan.size();
     plan.push_back({&original, parent});
     for (size_t i = 0; i < original.ChildCount(); ++i)
-        if (!original.Child(i).IsDestroyed()) Plan(original.Child(i), self, plan);
+        if (!original.Child(i).IsDestroyRequested()) Plan(original.Child(i), self, plan);
 }
 
 Object& CopyObject(const Object& from, Scene& scene, Object* parent, CopyMap& map,
@@ -46,7 +46,7 @@ Object& CopyObject(const Object& from, Scene& scene, Object* parent, CopyMap& ma
     to.SetLocalScale(from.LocalScale());
     for (const auto& owned : from.Components()) {
         const Component& original = *owned;
-        if (original.IsDestroyed()) continue;
+        if (original.IsDestroyRequested()) continue;
         const ComponentType* type = ComponentRegistry::Find(typeid(original));
         std::unique_ptr<Component> copy = type->create();
         copy->SetEnabled(original.Enabled());

@@ -5,7 +5,8 @@
 //
 // On first resolve the template is copied to the root of the persistent scene, so the copy survives
 // scene loads; the copy is injected (from the project container) and created before the component is
-// handed out. The binding does not own the copy: the persistent scene does.
+// handed out. The binding does not own the copy: the persistent scene does, so it is a component binding
+// (container.ResolveHandle<I>() gives a weak handle; resolving it after the copy was freed throws).
 #include <memory>
 
 #include "engine/di/Container.h"
@@ -18,9 +19,9 @@ template <class I, class C>
 void BindFromTemplate(Container& container, World& world, TemplateRef<C> source) {
     static_assert(!std::is_void_v<C>, "name the component of the template: TemplateRef<Component>");
     static_assert(std::is_convertible_v<C*, I*>);
-    container.BindFactory<I>([&world, source = std::move(source)](Container&) -> std::shared_ptr<I> {
+    container.BindComponentFactory<I>([&world, source = std::move(source)](Container&) -> Handle<I> {
         C& component = source.Instantiate(world.PersistentScene());
-        return std::shared_ptr<I>(static_cast<I*>(&component), [](I*) {});
+        return Handle<I>(component, static_cast<I*>(&component));
     });
 }
 

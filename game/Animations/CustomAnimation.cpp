@@ -1,8 +1,8 @@
 #include "game/Animations/CustomAnimation.h"
 
+#include "engine/di/Container.h"
 #include "engine/objects/Object.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/Audio/AudioServiceHandle.h"
 
 namespace game::Animations {
 namespace {
@@ -15,7 +15,7 @@ void SetAllActive(const std::vector<engine::Handle<engine::Object>>& objects, bo
 }  // namespace
 
 void CustomAnimation::Construct(engine::Container& container) {
-    _audioService = Audio::ResolveAudioService(container);
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
 }
 
 void CustomAnimation::OnEnable() {

@@ -1,12 +1,12 @@
 #include "game/Animations/CustomAnimationSounds.h"
 
+#include "engine/di/Container.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/Audio/AudioServiceHandle.h"
 
 namespace game::Animations {
 
 void CustomAnimationSounds::Construct(engine::Container& container) {
-    _audioService = Audio::ResolveAudioService(container);
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
 }
 
 void CustomAnimationSounds::OnEnable() {

@@ -1,12 +1,12 @@
 #include "game/Audio/PlaySoundWhenEnabled.h"
 
+#include "engine/di/Container.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/Audio/AudioServiceHandle.h"
 
 namespace game::Audio {
 
 void PlaySoundWhenEnabled::Construct(engine::Container& container) {
-    _audioService = ResolveAudioService(container);
+    _audioService = container.ResolveHandle<IAudioService>();
 }
 
 void PlaySoundWhenEnabled::OnEnable() {

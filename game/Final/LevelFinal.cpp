@@ -8,7 +8,7 @@
 #include "game/Ads/IAdService.h"
 #include "game/Ads/InterstitialController.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
-#include "game/Audio/AudioServiceHandle.h"
+#include "game/Audio/IAudioService.h"
 #include "game/Levels/LevelsData.h"
 #include "game/Levels/ProgressData.h"
 #include "game/SaveLoad/Data/SaveDataHolder.h"
@@ -26,7 +26,7 @@ using Audio::AudioEffectId;
 using WalletService::ResourceTransaction;
 
 void LevelFinal::Construct(engine::Container& c) {
-    _audioService = Audio::ResolveAudioService(c);
+    _audioService = c.ResolveHandle<Audio::IAudioService>();
     Settings::MenuController* menu = c.Resolve<UI::GameUi>().MenuController();
     if (!menu)
         throw engine::InvalidOperationException(
@@ -37,7 +37,7 @@ void LevelFinal::Construct(engine::Container& c) {
     _saveDataHolder = &c.Resolve<SaveLoad::Data::SaveDataHolder>();
     _levelsData = &c.Resolve<Levels::LevelsData>();
     _adService = &c.Resolve<Ads::IAdService>();
-    _flyingCoinsManager = engine::HandleOf(c.Resolve<WalletService::FlyingResourcesManager>());
+    _flyingCoinsManager = c.ResolveHandle<WalletService::FlyingResourcesManager>();
     _interstitialController = &c.Resolve<Ads::InterstitialController>();
     _remoteConfig = c.TryResolve<Analytics::AbTesting::RemoteConfigManager>();
 }

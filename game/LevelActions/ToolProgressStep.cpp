@@ -22,7 +22,7 @@ void ToolProgressStep::SimulateCompletion() {
 void ToolProgressStep::MouseDown() {
     if (IsCompleted()) return;
     InvokeDragStarted();
-    PlayClip(AudioService, _pickUpSound);
+    PlayClip(AudioService.Get(), _pickUpSound);
 }
 
 void ToolProgressStep::MouseDrag() {
@@ -37,12 +37,12 @@ void ToolProgressStep::MouseUp() {
     if (_progress.Value() >= 1.0f)
         Complete();
     else
-        PlayClip(AudioService, _dropSound);
+        PlayClip(AudioService.Get(), _dropSound);
 }
 
 void ToolProgressStep::Complete() {
     _progress.SetValue(1.0f);
-    PlayClip(AudioService, _completeSound);
+    PlayClip(AudioService.Get(), _completeSound);
     CompleteStep(*this, Controller());
 }
 

@@ -15,9 +15,9 @@ namespace game::Levels {
 
 LevelReloader::LevelReloader(engine::Container& c)
     : _sceneLoader(c.Resolve<SceneLoading::ISceneLoader>()),
-      _audioService(c.Resolve<Audio::IAudioService>()),
+      _audioService(c.ResolveHandle<Audio::IAudioService>()),
       _saveDataHolder(c.Resolve<SaveLoad::Data::SaveDataHolder>()),
-      _menuController(c.Resolve<UI::GameUi>().MenuController()),
+      _menuController(engine::HandleOf(c.Resolve<UI::GameUi>().MenuController())),
       _levelsData(c.Resolve<LevelsData>()),
       _world(c.TryResolve<engine::World>()) {}
 
@@ -35,6 +35,7 @@ void LevelReloader::Initialize() {
 }
 
 void LevelReloader::Dispose() {
+    // The menu may be freed before the reloader when the scene is torn down.
     if (_menuController && _subscription) _menuController->ReloadButtonClicked.Remove(_subscription);
     _subscription = {};
 }
@@ -42,7 +43,7 @@ void LevelReloader::Dispose() {
 void LevelReloader::Reload() {
     if (auto* analytics = Analytics::AnalyticsManager::Instance()) analytics->LogLvlReset();
     if (_world) _world->GetTime().SetTimeScale(1.0f);
-    _audioService.StopAndClearEffects();
+    _audioService->StopAndClearEffects();
     _sceneLoader.LoadSceneAsync(_levelsData.GetLevelName(ProgressData().Level));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Restarts the level from the menu's reload button, armed from the level's start to its end.
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Container;
@@ -42,9 +43,9 @@ public:
 
 private:
     SceneLoading::ISceneLoader& _sceneLoader;
-    Audio::IAudioService& _audioService;
+    engine::Handle<Audio::IAudioService> _audioService;
     SaveLoad::Data::SaveDataHolder& _saveDataHolder;
-    Settings::MenuController* _menuController;
+    engine::Handle<Settings::MenuController> _menuController;
     const LevelsData& _levelsData;
     engine::World* _world;
     engine::SubscriptionId _subscription;

@@ -13,7 +13,7 @@
 #include "game/Ads/InterstitialController.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
 #include "game/Analytics/AnalyticsManager.h"
-#include "game/Audio/AudioServiceHandle.h"
+#include "game/Audio/IAudioService.h"
 #include "game/Final/LevelFinal.h"
 #include "game/LevelActions/ActionReactions/ActionReaction.h"
 #include "game/LevelActions/ActionTypes/DraggableItem.h"
@@ -46,15 +46,15 @@ CookingGameController* CookingGameController::Instance() {
 void CookingGameController::Construct(engine::Container& c) {
     _saveLoadService = &c.Resolve<SaveLoad::Contracts::ISaveLoadService>();
     _saveDataHolder = &c.Resolve<SaveLoad::Data::SaveDataHolder>();
-    _audioService = Audio::ResolveAudioService(c);
+    _audioService = c.ResolveHandle<Audio::IAudioService>();
     if (c.HasBinding<engine::Camera>()) _mainCamera = c.ResolveShared<engine::Camera>();
     _interstitialController = &c.Resolve<Ads::InterstitialController>();
-    _gameUi = &c.Resolve<UI::GameUi>();
+    _gameUi = c.ResolveHandle<UI::GameUi>();
     if (_levelProgressTracker)
         _levelProgressTracker->Construct(*this, _gameUi->MenuController()->LevelProgressBar(),
                                          _draggableItems);
     _levelReloader = c.ResolveShared<Levels::LevelReloader>();
-    _timeLimit = &c.Resolve<TimeLimit::LevelTimeLimit>();
+    _timeLimit = c.ResolveHandle<TimeLimit::LevelTimeLimit>();
     _pointer = c.TryResolve<engine::Pointer>();
     _remoteConfig = c.TryResolve<Analytics::AbTesting::RemoteConfigManager>();
 }
@@ -91,7 +91,7 @@ void CookingGameController::OnCreate() {
         if (!customLastStep) lastStep = std::max(lastStep, item->stepId + 1);
     }
     for (const auto& draggable : _simpleDraggables) {
-        draggable->Construct(_audioService, _mainCamera, engine::HandleOf(*_gameUi));
+        draggable->Construct(_audioService, _mainCamera, _gameUi);
         draggable->Init();
     }
     _levelReloader->Initialize();
@@ -100,9 +100,7 @@ void CookingGameController::OnCreate() {
     for (const auto& reaction : _actionReactions)
         reaction->Init();
 
-    std::vector<IDraggable*> draggables;
-    for (const auto& item : _draggableItems)
-        draggables.push_back(item.Get());
+    std::vector<engine::Handle<IDraggable>> draggables(_draggableItems.begin(), _draggableItems.end());
     _timeLimit->Init(_config->SecondsLimit, draggables);
 
     StepIndexChanged.Invoke();

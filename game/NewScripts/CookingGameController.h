@@ -146,9 +146,9 @@ private:
     // The free props convert the pointer through it (none in a world without a camera).
     std::shared_ptr<engine::Camera> _mainCamera;
     Ads::InterstitialController* _interstitialController = nullptr;
-    UI::GameUi* _gameUi = nullptr;
+    engine::Handle<UI::GameUi> _gameUi;
     std::shared_ptr<Levels::LevelReloader> _levelReloader;
-    TimeLimit::LevelTimeLimit* _timeLimit = nullptr;
+    engine::Handle<TimeLimit::LevelTimeLimit> _timeLimit;
     engine::Pointer* _pointer = nullptr;
     Analytics::AbTesting::RemoteConfigManager* _remoteConfig = nullptr;
 

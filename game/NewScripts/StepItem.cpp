@@ -12,9 +12,9 @@
 namespace game::NewScripts {
 
 void StepItem::Construct(engine::Container& container) {
-    _gameUi = &container.Resolve<UI::GameUi>();
-    AudioService = &container.Resolve<Audio::IAudioService>();
-    _controller = &container.Resolve<NewScripts::CookingGameController>();
+    _gameUi = container.ResolveHandle<UI::GameUi>();
+    AudioService = container.ResolveHandle<Audio::IAudioService>();
+    _controller = container.ResolveHandle<NewScripts::CookingGameController>();
     MainCamera = container.TryResolve<engine::Camera>();
 }
 
@@ -25,7 +25,7 @@ void StepItem::Init() {
 }
 
 NewScripts::CookingGameController& StepItem::Controller() const {
-    if (!_controller)
+    if (_controller.IsNull())
         throw engine::InvalidOperationException("Step item '" + Owner().Path() + "' has no level controller");
     return *_controller;
 }
@@ -57,7 +57,8 @@ void StepItem::IncreaseStepId(int value) {
 }
 
 bool StepItem::InputAllowed() const {
-    return _ignoreBlockedInput || !_gameUi || !_gameUi->IsGameInputBlocked();
+    const UI::GameUi* gameUi = _gameUi.Get();
+    return _ignoreBlockedInput || !gameUi || !gameUi->IsGameInputBlocked();
 }
 
 glm::vec3 StepItem::PointerPoint() const {

@@ -92,9 +92,9 @@ protected:
     glm::vec3 PointerPoint() const;
 
     engine::Camera* MainCamera = nullptr;
-    Audio::IAudioService* AudioService = nullptr;
-    NewScripts::CookingGameController* _controller = nullptr;
-    UI::GameUi* _gameUi = nullptr;
+    engine::Handle<Audio::IAudioService> AudioService;
+    engine::Handle<NewScripts::CookingGameController> _controller;
+    engine::Handle<UI::GameUi> _gameUi;
     glm::vec3 StartScale{1.0f};
     int DefaultSortingOrder = 0;
     bool IsInGroup = false;

@@ -8,14 +8,14 @@
 #include "engine/di/Container.h"
 #include "engine/objects/Object.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/Audio/AudioServiceHandle.h"
+#include "game/Audio/IAudioService.h"
 #include "game/NewScripts/CookingGameController.h"
 
 namespace game::Oven {
 
 void Oven::Construct(engine::Container& container) {
     StepItem::Construct(container);
-    _audioService = Audio::ResolveAudioService(container);
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
     if (container.HasBinding<engine::IHaptics>()) _haptics = container.ResolveShared<engine::IHaptics>();
 }
 
@@ -64,7 +64,7 @@ void Oven::Render() {
 void Oven::EndBaking() {
     _timerSound_.Stop();
     _working = false;
-    LevelActions::PlayActionEnd(AudioService, _timerEndSound, _haptics.get(), true);
+    LevelActions::PlayActionEnd(AudioService.Get(), _timerEndSound, _haptics.get(), true);
     // The oven finishes its step even as a group member.
     LevelActions::CompleteStep(*this, Controller(), LevelActions::Advance::Always);
 }

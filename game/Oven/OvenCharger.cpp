@@ -8,7 +8,7 @@
 namespace game::Oven {
 
 void OvenCharger::Construct(engine::Container& container) {
-    _gameUi = engine::HandleOf(container.Resolve<UI::GameUi>());
+    _gameUi = container.ResolveHandle<UI::GameUi>();
 }
 
 void OvenCharger::OnPointerDown(const engine::PointerEventData&) {

@@ -1,12 +1,13 @@
 #include "game/Painting/BasePainter.h"
 
 #include "engine/core/Time.h"
-#include "game/Audio/AudioServiceHandle.h"
+#include "engine/di/Container.h"
+#include "game/Audio/IAudioService.h"
 
 namespace game::Painting {
 
 void BasePainter::Construct(engine::Container& container) {
-    _audioService = Audio::ResolveAudioService(container);
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
 }
 
 void BasePainter::TryPlayPaintSound() {

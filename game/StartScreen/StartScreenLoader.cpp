@@ -16,7 +16,7 @@
 #include "game/Ads/IAdService.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
 #include "game/Analytics/AnalyticsManager.h"
-#include "game/Audio/AudioServiceHandle.h"
+#include "game/Audio/IAudioService.h"
 #include "game/Levels/LevelsData.h"
 #include "game/SaveLoad/Contracts/ISaveLoadService.h"
 #include "game/SaveLoad/Data/SaveDataHolder.h"
@@ -59,7 +59,7 @@ std::string RecordTypeFullName(const std::string& cppTypeName) {
 void StartScreenLoader::Construct(engine::Container& c) {
     _saveLoadService = c.ResolveShared<SaveLoad::Contracts::ISaveLoadService>();
     _saveDataHolder = c.ResolveShared<SaveDataHolder>();
-    _audioService = Audio::ResolveAudioService(c);
+    _audioService = c.ResolveHandle<Audio::IAudioService>();
     _adService = c.ResolveShared<Ads::IAdService>();
     _sceneLoader = c.ResolveShared<SceneLoading::ISceneLoader>();
     _levelsData = c.ResolveShared<Levels::LevelsData>();

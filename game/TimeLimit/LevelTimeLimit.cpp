@@ -6,16 +6,15 @@ void LevelTimeLimit::Construct(engine::Container&) {
     _timeLeft.SetValue(0.0f);
 }
 
-void LevelTimeLimit::Init(float time, const std::vector<NewScripts::IDraggable*>& draggableItems) {
+void LevelTimeLimit::Init(float time,
+                          const std::vector<engine::Handle<NewScripts::IDraggable>>& draggableItems) {
     Unsubscribe();
     _timeLeft.SetValue(time);
-    for (NewScripts::IDraggable* draggable : draggableItems) {
+    for (const auto& draggable : draggableItems) {
         if (!draggable) continue;
-        auto* component = dynamic_cast<engine::Component*>(draggable);
         engine::SubscriptionId id =
             draggable->DragStarted().Add([this](NewScripts::IDraggable& d) { OnDragStarted(d); });
-        _subscriptions.push_back(
-            {component ? engine::HandleOf(*component) : engine::Handle<engine::Component>(), draggable, id});
+        _subscriptions.push_back({draggable, id});
     }
 }
 
@@ -26,7 +25,7 @@ void LevelTimeLimit::OnDragStarted(NewScripts::IDraggable&) {
 
 void LevelTimeLimit::Unsubscribe() {
     for (auto& s : _subscriptions)
-        if (s.owner) s.draggable->DragStarted().Remove(s.id);
+        if (s.draggable) s.draggable->DragStarted().Remove(s.id);
     _subscriptions.clear();
 }
 

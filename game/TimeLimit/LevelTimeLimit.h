@@ -13,7 +13,7 @@ namespace game::TimeLimit {
 class LevelTimeLimit : public engine::Component {
 public:
     void Construct(engine::Container& container) override;
-    void Init(float time, const std::vector<NewScripts::IDraggable*>& draggableItems);
+    void Init(float time, const std::vector<engine::Handle<NewScripts::IDraggable>>& draggableItems);
     void Pause(const void* requestHost) { _pauseRequestsHosts.insert(requestHost); }
     void OnUpdate() override;
     void OnDestroy() override;
@@ -28,8 +28,7 @@ private:
     void Unsubscribe();
 
     struct Subscription {
-        engine::Handle<engine::Component> owner;  // the draggable's component, to know it is alive
-        NewScripts::IDraggable* draggable;
+        engine::Handle<NewScripts::IDraggable> draggable;
         engine::SubscriptionId id;
     };
     std::vector<Subscription> _subscriptions;

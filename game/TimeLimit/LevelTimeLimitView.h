@@ -25,7 +25,7 @@ public:
 
 private:
     void ShowUnlimitedTime();
-    LevelTimeLimit* _timeLimit = nullptr;
+    engine::Handle<LevelTimeLimit> _timeLimit;
 };
 
 }  // namespace game::TimeLimit

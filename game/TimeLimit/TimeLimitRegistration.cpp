@@ -10,7 +10,7 @@
 namespace game::TimeLimit {
 
 void LevelTimeLimitView::Construct(engine::Container& container) {
-    _timeLimit = container.TryResolve<LevelTimeLimit>();
+    _timeLimit = container.TryResolveHandle<LevelTimeLimit>();
 }
 
 void LevelTimeLimitView::ShowUnlimitedTime() {

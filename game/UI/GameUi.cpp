@@ -12,7 +12,7 @@ namespace game::UI {
 void GameUi::Construct(engine::Container& container) {
     if (_menuController) _menuController->Construct();
     if (TutorialsView) TutorialsView->Construct();
-    _audioService = &container.Resolve<Audio::IAudioService>();
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
 }
 
 void GameUi::OnCreate() {

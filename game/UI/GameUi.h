@@ -44,7 +44,7 @@ public:
 private:
     bool IsGamePaused() const;
 
-    Audio::IAudioService* _audioService = nullptr;
+    engine::Handle<Audio::IAudioService> _audioService;
     bool _gameWasPaused = false;
 };
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameIdentity.h"
 #include "engine/input/InputScript.h"
-#include "engine/input/InputScriptRunner.h"
 #include "engine/objects/World.h"
 #include "engine/platform/App.h"
+#include "engine/platform/InputScriptRunner.h"
 #include "game/GameInstall.h"
 #include "game/Levels/LevelsData.h"
 #include "game/Levels/ProgressData.h"
@@ -29,7 +30,7 @@ public:
     explicit Game(const testsupport::TempFolder& data) : _folder(data.Path().string()) {
         std::vector<const char*> argv{"cooking-game", "--data-dir", _folder.c_str(), "--headless"};
         engine::ParsedCommandLine parsed =
-            engine::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+            engine::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), app::GameIdentity());
         // The pointer is played by the test, one solution after another, through the app's script hook.
         parsed.options.inputScript = "solutions";
         _app = std::make_unique<engine::App>(parsed.options);

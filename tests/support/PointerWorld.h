@@ -7,9 +7,9 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/input/PointerHandler.h"
-#include "engine/input/PointerInput.h"
 #include "engine/objects/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 

@@ -31,7 +31,7 @@ void ClickableItem::MouseDown() {
     // A finished tap stays finished: a second one would raise Completed again, and every listener (the
     // group count, the progress bar, the stage change) would run twice.
     if (IsCompleted()) return;
-    PlayClip(AudioService, _audioClipDown);
+    PlayClip(AudioService.Get(), _audioClipDown);
     InvokeDragStarted();
     InvokeDragEnded();
     CompleteStep(*this, Controller());

@@ -43,7 +43,7 @@ void DragAndMoveTargetObject::SimulateCompletion() {
 void DragAndMoveTargetObject::MouseDown() {
     if (IsCompleted()) return;
     // Outside its step the item can still be picked up, silently.
-    if (CanBeStarted()) PlayClip(AudioService, audioClipDown);
+    if (CanBeStarted()) PlayClip(AudioService.Get(), audioClipDown);
     MainRenderer().SetSortingOrder(HeldSortingOrder);
     InvokeDragStarted();
 }
@@ -56,7 +56,7 @@ void DragAndMoveTargetObject::MouseDrag() {
 void DragAndMoveTargetObject::MouseUp() {
     if (!IsCompleted()) {
         if (CanBeStarted() && target && WithinSnap(Owner().Position(), target->Position(), _snapDistance)) {
-            PlayClip(AudioService, audioClipUp);
+            PlayClip(AudioService.Get(), audioClipUp);
             MoveTargetAndReturn();
         } else {
             _originalPosition.ReturnHome(Owner());

@@ -44,7 +44,7 @@ void DragAndPlayAnimation::SimulateCompletion() {
 
 void DragAndPlayAnimation::MouseDown() {
     if (Busy()) return;
-    PlayClip(AudioService, audioClipDown);
+    PlayClip(AudioService.Get(), audioClipDown);
     RaiseInHierarchyOrder(Owner(), MainRenderer());
     InvokeDragStarted();
 }
@@ -60,10 +60,10 @@ void DragAndPlayAnimation::MouseUp() {
         // The item hangs off the finger by the offset: the snap test uses the finger.
         glm::vec3 fingerPoint = Owner().Position() - glm::vec3(offsetX, offsetY, 0.0f);
         if (startable && isClick) {
-            PlayClip(AudioService, audioClipUp);
+            PlayClip(AudioService.Get(), audioClipUp);
             StartSequence();
         } else if (startable && target && WithinSnap(fingerPoint, target->Position(), _snapDistance)) {
-            PlayClip(AudioService, audioClipUp);
+            PlayClip(AudioService.Get(), audioClipUp);
             Owner().SetPosition(target->Position());
             StartSequence();
         } else {

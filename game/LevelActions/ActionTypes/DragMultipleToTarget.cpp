@@ -23,7 +23,7 @@ size_t CountCompleted(const std::vector<engine::Handle<T>>& members) {
 }  // namespace
 
 void DragMultipleToTarget::Construct(engine::Container& container) {
-    _controller = engine::HandleOf(container.Resolve<NewScripts::CookingGameController>());
+    _controller = container.ResolveHandle<NewScripts::CookingGameController>();
 }
 
 void DragMultipleToTarget::ReportCompletion(const engine::Object& member) {

@@ -31,7 +31,7 @@ void DragToDraw::SimulateCompletion() {
 
 void DragToDraw::MouseDown() {
     if (IsCompleted()) return;
-    PickUpByList(*this, _children, AudioService, _audioClipDown);
+    PickUpByList(*this, _children, AudioService.Get(), _audioClipDown);
     // Out of turn the tool can be picked up and moved, but it paints nothing.
     if (CanBeStarted())
         if (auto* painter = _painter.Get()) painter->Enable(_brushPoint);
@@ -50,7 +50,7 @@ void DragToDraw::MouseUp() {
 void DragToDraw::PutDown() {
     if (auto* painter = _painter.Get()) painter->Disable();
     PutDownByList(*this, _originalPosition, _children, DefaultSortingOrder);
-    PlayClip(AudioService, _audioClipUp);
+    PlayClip(AudioService.Get(), _audioClipUp);
 }
 
 void DragToDraw::OnPaintCompleted() {

@@ -44,7 +44,7 @@ void DragToDrawOneOf::SimulateCompletion() {
 
 // Press and drag have no completed test: a finished step's tool can still be picked up and moved.
 void DragToDrawOneOf::MouseDown() {
-    PickUpByList(*this, _children, AudioService, _audioClipDown);
+    PickUpByList(*this, _children, AudioService.Get(), _audioClipDown);
     if (!CanBeStarted()) return;
     if (auto* selected = _selectedPainter.Get()) {
         selected->Enable(_brushPoint);

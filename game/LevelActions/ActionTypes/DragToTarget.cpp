@@ -56,7 +56,7 @@ void DragToTarget::MouseDown() {
     if (IgnoresInput()) return;
     if (spriteOnDrag && IsCurrent()) MainRenderer().SetSprite(spriteOnDrag.Shared());
     if (!isClick) Owner().SetPosition(PointerPoint());
-    PlayClip(AudioService, audioClipDown);
+    PlayClip(AudioService.Get(), audioClipDown);
     if (!isClick) RaiseWithOffsets(Owner(), MainRenderer());
     InvokeDragStarted();
 }
@@ -95,13 +95,13 @@ void DragToTarget::MouseUp() {
         success = ReleaseOnTarget();
     // Also after a success: a dropped ingredient lies among the others again, not above the table.
     RestoreWithOffsets(Owner(), MainRenderer(), DefaultSortingOrder);
-    if (!success || _playDropSoundOnSuccess) PlayClip(AudioService, audioClipDrop);
+    if (!success || _playDropSoundOnSuccess) PlayClip(AudioService.Get(), audioClipDrop);
     InvokeDragEnded();
     if (success) OnItemSnapped();
 }
 
 void DragToTarget::OnItemSnapped() {
-    PlayClip(AudioService, audioClipUp);
+    PlayClip(AudioService.Get(), audioClipUp);
     if (changeSprite) MainRenderer().SetSprite(spriteToChange.Shared());
     CompleteStep(*this, Controller());
     if (InGroup()) DragMultipleToTarget::ReportCompletion(Owner());

@@ -12,7 +12,7 @@ int DraggableGroup::TargetAmount() const {
 }
 
 void DraggableGroup::Construct(engine::Container& container) {
-    _controller = engine::HandleOf(container.Resolve<NewScripts::CookingGameController>());
+    _controller = container.ResolveHandle<NewScripts::CookingGameController>();
 }
 
 void DraggableGroup::OnCreate() {

@@ -65,7 +65,7 @@ bool SwipeToDirection::SwipedDistanceIsEnough() const {
 }
 
 void SwipeToDirection::OnSwipe() {
-    PlayClip(AudioService, _swipeSound);
+    PlayClip(AudioService.Get(), _swipeSound);
     CompleteStep(*this, Controller(), Advance::Always);
 }
 

@@ -5,12 +5,12 @@
 #include "engine/objects/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tasks/Tasks.h"
-#include "game/Audio/AudioServiceHandle.h"
+#include "game/Audio/IAudioService.h"
 
 namespace game::LevelActions::ActionTypes {
 
 void WaitAction::Construct(engine::Container& container) {
-    _audioService = Audio::ResolveAudioService(container);
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
     if (container.HasBinding<engine::IHaptics>()) _haptics = container.ResolveShared<engine::IHaptics>();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/objects/Object.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tasks/Tasks.h"
-#include "game/Audio/AudioServiceHandle.h"
+#include "game/Audio/IAudioService.h"
 
 namespace game::LevelActions::ActionTypes {
 
@@ -32,7 +32,7 @@ glm::vec3 SlerpAngles(glm::vec3 from, glm::vec3 to, float t) {
 }
 
 void WaitTimerAction::Construct(engine::Container& container) {
-    _audioService = Audio::ResolveAudioService(container);
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
     if (container.HasBinding<engine::IHaptics>()) _haptics = container.ResolveShared<engine::IHaptics>();
 }
 

@@ -68,15 +68,17 @@ TEST(ApplicationInfo, DataFolderFollowsXdgHomeOrTheOverride) {
     };
     env["HOME"] = (tmp.path / "home").string();
     env["XDG_DATA_HOME"] = (tmp.path / "xdg").string();
-    EXPECT_EQ(DesktopApplicationInfo({}, lookup).PersistentDataPath(), tmp.path / "xdg" / "cooking-game");
-    EXPECT_TRUE(std::filesystem::is_directory(tmp.path / "xdg" / "cooking-game"));
+    DesktopAppOptions named;
+    named.gameFolder = "kitchen";  // the executable names its folder
+    EXPECT_EQ(DesktopApplicationInfo(named, lookup).PersistentDataPath(), tmp.path / "xdg" / "kitchen");
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.path / "xdg" / "kitchen"));
 
     env["XDG_DATA_HOME"] = "relative/data";  // not absolute: ignored
-    EXPECT_EQ(DesktopApplicationInfo({}, lookup).PersistentDataPath(),
-              tmp.path / "home" / ".local" / "share" / "cooking-game");
+    EXPECT_EQ(DesktopApplicationInfo(named, lookup).PersistentDataPath(),
+              tmp.path / "home" / ".local" / "share" / "kitchen");
     env.erase("XDG_DATA_HOME");
-    EXPECT_EQ(DesktopApplicationInfo({}, lookup).PersistentDataPath(),
-              tmp.path / "home" / ".local" / "share" / "cooking-game");
+    EXPECT_EQ(DesktopApplicationInfo(named, lookup).PersistentDataPath(),
+              tmp.path / "home" / ".local" / "share" / "kitchen");
 
     DesktopAppOptions options;
     options.dataDir = tmp.path / "chosen";

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/input/InputScriptRunner.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/InputScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "support/UiWorld.h"

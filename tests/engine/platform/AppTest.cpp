@@ -424,4 +424,27 @@ TEST(CommandLineOptions, EveryOptionLandsInItsField) {
     EXPECT_EQ(defaults.ScreenshotFrame(), 30);
 }
 
+TEST(CommandLineOptions, TheExecutableNamesTheGameTheEngineDoesNot) {
+    const engine::AppIdentity kitchen{.name = "kitchen",
+                                      .summary = "two burners and a sink",
+                                      .windowTitle = "Kitchen",
+                                      .dataFolder = "kitchen-data"};
+    const char* help[] = {"kitchen", "--help"};
+    testing::internal::CaptureStdout();
+    engine::ParsedCommandLine parsed = engine::ParseCommandLine(2, help, kitchen);
+    std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(parsed.exitCode, 0);
+    EXPECT_NE(shown.find("kitchen: two burners and a sink"), std::string::npos) << shown;
+
+    const char* plain[] = {"kitchen", "--headless", "--frames", "1"};
+    AppOptions o = engine::ParseCommandLine(4, plain, kitchen).options;
+    EXPECT_EQ(o.identity.dataFolder, "kitchen-data");
+    EXPECT_EQ(o.identity.windowTitle, "Kitchen");
+    engine::LogCapture log;
+    App app(o);
+    app.Run();
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().front().Full(), "App: kitchen " COOKING_VERSION);
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ struct RenderWorld {
         camera->SetScreenSize(screen);
         world.ProjectContainer().BindInstance<engine::Camera>(camera);
         world.ProjectContainer().BindInstance<engine::Backend>(backend);
+        world.ProjectContainer().BindAlias<engine::Screen, engine::Backend>();
         render = std::make_unique<engine::RenderSystem>(world);
     }
     ~RenderWorld() { render.reset(); }

@@ -227,5 +227,27 @@ TEST_F(Templates, AServiceFromATemplateIsMadeOnceInjectedAndSurvivesSceneLoads) 
     EXPECT_EQ(static_cast<IGrabbable*>(world.PersistentScene().Root(0).GetComponent<Item>()), &service);
 }
 
+TEST_F(Templates, AServiceFromATemplateIsHandedOutAsAHandleThatDiesWithItsCopy) {
+    content.Write("templates/Player.template.json", R"({"root": {"name": "Player",
+        "components": [{"type": "TestItem", "fields": {"stepId": 4}}]}})");
+    Load(R"({"objects": [{"name": "Probe", "components": [
+        {"type": "TestEverything", "fields": {"itemTemplate": "templates/Player.template.json"}}]}]})");
+    engine::Container& project = world.ProjectContainer();
+    engine::BindFromTemplate<IGrabbable>(project, world, Probe().itemTemplate);
+
+    engine::Handle<IGrabbable> held = project.ResolveHandle<IGrabbable>();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->GrabOrder(), 4);
+    EXPECT_EQ(held.Get(), &project.Resolve<IGrabbable>());
+
+    world.PersistentScene().Root(0).Destroy();
+    world.RunFrames(1);
+    EXPECT_FALSE(held) << "the holder sees that the copy is gone";
+    EXPECT_THROW((void)held->GrabOrder(), engine::DeadHandleError);
+    EXPECT_FALSE(project.ResolveHandle<IGrabbable>()) << "the binding does not make a second copy";
+    EXPECT_THROW(project.Resolve<IGrabbable>(), engine::DeadHandleError);
+    EXPECT_EQ(project.TryResolve<IGrabbable>(), nullptr);
+}
+
 }  // namespace
 }  // namespace scenetest

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../Levels/LevelFixture.h"
-#include "engine/input/PointerInput.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/LevelActions/ActionTypes/DragToTarget.h"

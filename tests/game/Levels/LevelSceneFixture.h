@@ -8,8 +8,8 @@
 #include <string>
 
 #include "LevelFixture.h"
-#include "engine/input/InputScriptRunner.h"
-#include "engine/input/PointerInput.h"
+#include "engine/platform/InputScriptRunner.h"
+#include "engine/platform/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/TemplateBinding.h"

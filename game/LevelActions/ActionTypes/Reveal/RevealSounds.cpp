@@ -1,14 +1,15 @@
 #include "game/LevelActions/ActionTypes/Reveal/RevealSounds.h"
 
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/Audio/AudioServiceHandle.h"
+#include "game/Audio/IAudioService.h"
 #include "game/LevelActions/ActionMechanics.h"
 
 namespace game::LevelActions::ActionTypes::Reveal {
 
 void RevealSounds::Construct(engine::Container& container) {
-    _audioService = Audio::ResolveAudioService(container);
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
 }
 
 void RevealSounds::PlayPickUpSound() {

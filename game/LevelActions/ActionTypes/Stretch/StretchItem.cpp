@@ -83,7 +83,7 @@ void StretchItem::HandleProgressObjects(float progress) {
 void StretchItem::Complete() {
     _progress = 1;
     HandleProgressObjects(1);
-    PlayClip(AudioService, _completeSound);
+    PlayClip(AudioService.Get(), _completeSound);
     CompleteStep(*this, Controller());
 }
 

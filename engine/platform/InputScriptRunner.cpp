@@ -1,12 +1,12 @@
-#include "engine/input/InputScriptRunner.h"
+#include "engine/platform/InputScriptRunner.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/input/Pointer.h"
-#include "engine/input/PointerInput.h"
 #include "engine/objects/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 

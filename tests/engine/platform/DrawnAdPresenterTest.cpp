@@ -4,9 +4,9 @@
 
 #include "engine/objects/Object.h"
 #include "engine/platform/App.h"
+#include "engine/platform/DrawnAdPresenter.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/render/RenderFixture.h"
-#include "engine/sdk/DrawnAdPresenter.h"
 #include "engine/sdk/desktop/DesktopSdks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

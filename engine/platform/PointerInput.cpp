@@ -1,4 +1,4 @@
-#include "engine/input/PointerInput.h"
+#include "engine/platform/PointerInput.h"
 
 #include "engine/input/Pointer.h"
 #include "engine/objects/World.h"

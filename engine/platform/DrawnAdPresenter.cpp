@@ -1,4 +1,4 @@
-#include "engine/sdk/DrawnAdPresenter.h"
+#include "engine/platform/DrawnAdPresenter.h"
 
 #include <cmath>
 

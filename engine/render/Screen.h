@@ -1,0 +1,16 @@
+#pragma once
+// Where the render system hands each frame's sorted draw list: the platform's backend, bound in the
+// project container as Screen too. Rendering knows nothing of windows or events.
+#include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // Draws a sorted list over the clear colour; nothing shows until the backend presents it.
+    virtual void Draw(const DrawList& list, Color clearColor) = 0;
+};
+
+}  // namespace engine

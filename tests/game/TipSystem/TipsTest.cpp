@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "../Levels/LevelFixture.h"
+#include "game/LevelActions/ActionTypes/DraggableItem.h"
+#include "game/TipSystem/Tips.h"
+
+namespace leveltest {
+namespace {
+
+using game::LevelActions::ActionTypes::DraggableItem;
+
+// A sequential level of two steps with the tips watching: `right` is step 0, `later` step 1, `done` a
+// step 0 item already completed, `unwatched` a step 0 item the tips do not know, `prop` a free prop.
+struct TipsFixture : LevelFixture {
+    game::TipSystem::Tips* tips = nullptr;
+    TestStep& right = AddStep(0);
+    TestStep& later = AddStep(1);
+    TestStep& done = AddStep(0);
+    TestStep& unwatched = AddStep(0);
+    DraggableItem* prop = nullptr;
+
+    TipsFixture() {
+        tips = &root->CreateChild("Tips").AddComponent<game::TipSystem::Tips>();
+        for (TestStep* step : {&right, &later, &done})
+            tips->_stepItems.push_back(engine::HandleOf<game::NewScripts::StepItem>(step));
+        prop = &root->CreateChild("Prop").AddComponent<DraggableItem>();
+        tips->_draggableItems.push_back(engine::HandleOf(prop));
+        Start();
+        done.MarkAsCompleted();
+        world.RunFrames(1);
+    }
+
+    static void Grab(game::NewScripts::StepItem& item) {
+        item.InvokeDragStarted();
+        item.InvokeDragEnded();
+    }
+    void GrabProp() { prop->DragStarted().Invoke(*prop); }
+    std::vector<bool> Tipped() const {
+        return {right.IsTipActive(), later.IsTipActive(), done.IsTipActive(), unwatched.IsTipActive()};
+    }
+    void RunSeconds(float seconds) { world.RunFrames(static_cast<int>(seconds * 60.0f)); }
+};
+
+const std::vector<bool> kNone{false, false, false, false};
+const std::vector<bool> kRightOnly{true, false, false, false};
+
+TEST(Tips, FiveIdleSecondsTipOnlyTheItemsThatMayActNow) {
+    TipsFixture f;
+    f.RunSeconds(4.8f);
+    EXPECT_EQ(f.Tipped(), kNone);
+    f.RunSeconds(0.3f);
+    EXPECT_EQ(f.Tipped(), kRightOnly);
+
+    f.right.Finish();  // the next step switches them off and starts the count again
+    EXPECT_EQ(f.Tipped(), kNone);
+    f.RunSeconds(4.8f);
+    EXPECT_EQ(f.Tipped(), kNone);
+    f.RunSeconds(0.3f);
+    EXPECT_EQ(f.Tipped(), (std::vector<bool>{false, true, false, false}));
+}
+
+TEST(Tips, HoldingTheRightItemStopsTheIdleCount) {
+    TipsFixture f;
+    f.RunSeconds(3.0f);
+    f.right.InvokeDragStarted();
+    f.RunSeconds(10.0f);
+    EXPECT_EQ(f.Tipped(), kNone);
+    f.right.InvokeDragEnded();
+    f.RunSeconds(4.8f);
+    EXPECT_EQ(f.Tipped(), kNone) << "the count started again from 0";
+    f.RunSeconds(0.3f);
+    EXPECT_EQ(f.Tipped(), kRightOnly);
+}
+
+TEST(Tips, TheThirdWrongGrabSwitchesTheTipsOn) {
+    struct Case {
+        const char* name;
+        int wrongSteps, props;
+    };
+    for (Case c : {Case{"wrong steps", 3, 0}, Case{"props", 0, 3}, Case{"both", 2, 1}}) {
+        SCOPED_TRACE(c.name);
+        TipsFixture f;
+        for (int i = 0; i < c.wrongSteps + c.props - 1; ++i)
+            i < c.wrongSteps ? TipsFixture::Grab(f.later) : f.GrabProp();
+        EXPECT_EQ(f.Tipped(), kNone);
+        c.props > 0 ? f.GrabProp() : TipsFixture::Grab(f.later);
+        EXPECT_EQ(f.Tipped(), kRightOnly);
+
+        TipsFixture::Grab(f.right);  // a right grab switches them off and counts again from 0
+        EXPECT_EQ(f.Tipped(), kNone);
+        EXPECT_EQ(f.tips->WrongItemsTouched(), 0);
+    }
+}
+
+TEST(Tips, AStepChangeKeepsTheWrongGrabCount) {
+    TipsFixture f;
+    f.GrabProp();
+    f.GrabProp();
+    f.right.Finish();
+    EXPECT_EQ(f.Tipped(), kNone);
+    f.GrabProp();
+    EXPECT_EQ(f.Tipped(), (std::vector<bool>{false, true, false, false}));
+}
+
+TEST(Tips, APauseSourceStopsTheIdleCountButNotTheWrongGrabs) {
+    TipsFixture f;
+    int recipeTutorial = 0, otherSource = 0;
+    f.tips->Pause(&recipeTutorial);
+    f.tips->Pause(&recipeTutorial);
+    f.tips->Pause(&otherSource);
+    f.RunSeconds(20.0f);
+    EXPECT_EQ(f.Tipped(), kNone);
+    f.tips->Unpause(&recipeTutorial);
+    f.RunSeconds(20.0f);
+    EXPECT_EQ(f.Tipped(), kNone) << "another source still holds the tips";
+
+    for (int i = 0; i < 3; ++i)
+        f.GrabProp();
+    EXPECT_EQ(f.Tipped(), kRightOnly);
+
+    f.right.Finish();
+    f.tips->Unpause(&otherSource);
+    f.RunSeconds(5.1f);
+    EXPECT_EQ(f.Tipped(), (std::vector<bool>{false, true, false, false}));
+}
+
+}  // namespace
+}  // namespace leveltest
