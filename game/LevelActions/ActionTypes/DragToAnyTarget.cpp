@@ -54,7 +54,7 @@ void DragToAnyTarget::MouseDown() {
     if (_spriteOrderPlus && main) RaiseWithOffsets(Owner(), *main);
     SetMainOrder(HeldSortingOrder);
     InvokeDragStarted();
-    PlayClip(AudioService, _audioClipDown);
+    PlayClip(AudioService.Get(), _audioClipDown);
 }
 
 void DragToAnyTarget::MouseDrag() {
@@ -91,14 +91,14 @@ void DragToAnyTarget::MouseUp() {
     ActionTarget* target = Release();
     auto* main = spriteRenderer.Get();
     if (_spriteOrderPlus && main) RestoreWithOffsets(Owner(), *main, DefaultSortingOrder);
-    if (!target || _playDropSoundOnSuccess) PlayClip(AudioService, audioClipDrop);
+    if (!target || _playDropSoundOnSuccess) PlayClip(AudioService.Get(), audioClipDrop);
     SetMainOrder(DefaultSortingOrder);
     InvokeDragEnded();
     if (target) OnItemSnapped(*target);
 }
 
 void DragToAnyTarget::OnItemSnapped(ActionTarget& target) {
-    PlayClip(AudioService, _audioClipUp);
+    PlayClip(AudioService.Get(), _audioClipUp);
     target.Use();
     CompleteStep(*this, Controller());
 }

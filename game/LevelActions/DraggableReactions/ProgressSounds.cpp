@@ -1,15 +1,16 @@
 #include "game/LevelActions/DraggableReactions/ProgressSounds.h"
 
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
-#include "game/Audio/AudioServiceHandle.h"
+#include "game/Audio/IAudioService.h"
 #include "game/NewScripts/StepInterfaces.h"
 
 namespace game::LevelActions::DraggableReactions {
 
 void ProgressSoundsPlayer::Construct(engine::Container& container) {
-    _audioService = Audio::ResolveAudioService(container);
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
 }
 
 void ProgressSoundsPlayer::OnCreate() {

@@ -26,7 +26,7 @@ void SortByProgress(std::vector<T>& data) {
 
 void ProgressFollower::OnCreate() {
     for (const auto& component : Owner().Components()) {
-        if (component->IsDestroyed()) continue;
+        if (component->DestroyPending()) continue;
         _progressProvider = engine::HandleAs<NewScripts::IProgressProvider>(component.get());
         if (_progressProvider) break;
     }

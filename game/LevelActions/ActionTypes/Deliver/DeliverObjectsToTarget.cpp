@@ -49,7 +49,7 @@ bool DeliverObjectsToTarget::TryPickUp(engine::SpriteRenderer& piece) {
     piece.Owner().SetParent(point);
     piece.Owner().SetLocalPosition(glm::vec3(0.0f));
     if (_resetRotationOnPickUp) piece.Owner().SetLocalEulerAngles(glm::vec3(0.0f));
-    PlayClip(AudioService, _objectTakenSound);
+    PlayClip(AudioService.Get(), _objectTakenSound);
     PiecePickedUp.Invoke(piece);
     return true;
 }
@@ -72,7 +72,7 @@ bool DeliverObjectsToTarget::CheckOverlapPoint(engine::Collider2D* collider, glm
 void DeliverObjectsToTarget::MouseDown() {
     if (auto* main = spriteRenderer.Get()) RaiseWithOffsets(Owner(), *main);
     InvokeDragStarted();
-    PlayClip(AudioService, _audioClipDown);
+    PlayClip(AudioService.Get(), _audioClipDown);
 }
 
 void DeliverObjectsToTarget::MouseDrag() {
@@ -99,7 +99,7 @@ void DeliverObjectsToTarget::TryDeliver() {
 }
 
 void DeliverObjectsToTarget::MouseUp() {
-    PlayClip(AudioService, _audioClipUp);
+    PlayClip(AudioService.Get(), _audioClipUp);
     if (_pickedUpPiece) TryDeliver();
     auto* main = spriteRenderer.Get();
     if (main) RestoreWithOffsets(Owner(), *main, DefaultSortingOrder);
@@ -108,7 +108,7 @@ void DeliverObjectsToTarget::MouseUp() {
 }
 
 void DeliverObjectsToTarget::OnPieceDelivered(DeliveryTarget& target) {
-    PlayClip(AudioService, _deliverySound);
+    PlayClip(AudioService.Get(), _deliverySound);
     auto* piece = _pickedUpPiece.Get();
     _pickedUpPiece.Reset();
     if (piece) {
