@@ -11,6 +11,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tweens/TweenRunner.h"
 #include "game/Ads/AdConfig.h"
+#include "game/Levels/UnfinishedLevelReport.h"
 #include "game/ProjectContext.h"
 #include "game/ScreenAspect.h"
 #include "game/StartScreen/FirstScene.h"
@@ -40,6 +41,8 @@ void InstallGame(engine::App& app) {
     app.SetAspectRange(PlayableAspects);
     if (!world.ProjectContainer().HasBinding<engine::sdk::IAdMediation>())
         InstallDesktopSdks(world, app.Options());
+    Levels::WatchLevelEnds(world);
+    app.GetHooks().runEnded = Levels::ReportUnfinishedLevel;
     // --scene NAME: start as usual through the start screen (records loaded, sound and wallet ready),
     // then open that scene instead of the saved level.
     app.GetHooks().loadScene = [](engine::App& app, const std::string& name) {

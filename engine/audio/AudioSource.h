@@ -25,7 +25,8 @@ public:
 
     static constexpr auto Fields() {
         return std::tuple{Field("clip", &AudioSource::clip), Field("loop", &AudioSource::loop),
-                          Field("volume", &AudioSource::volume), Field("music", &AudioSource::music)};
+                          Field("volume", &AudioSource::volume).Range(0, 1),
+                          Field("music", &AudioSource::music)};
     }
 
     void Construct(Container& container) override;

@@ -20,6 +20,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Errors.h"
+#include "engine/core/FieldChecks.h"
 #include "engine/core/Fields.h"
 
 namespace engine {
@@ -298,17 +299,29 @@ struct JsonCodec<R> {
             for (auto it = j.begin(); it != j.end(); ++it) {
                 bool known = false;
                 ForEachFieldDecl<R>([&](const auto& decl) { known = known || decl.name == it.key(); });
-                if (!known) throw FieldError(it.key(), "unknown field");
+                if (!known)
+                    throw FieldError(it.key(),
+                                     detail::UnknownFieldProblem(it.key(), detail::DeclaredNames<R>()));
             }
         }
-        ForEachField(record, [&](std::string_view name, auto& value) {
-            auto it = j.find(std::string(name));
+        // Content files also keep the fields' rules; saves read what they find.
+        ForEachFieldDecl<R>([&](const auto& decl) {
+            const std::string name(decl.name);
+            auto it = j.find(name);
+            if (ctx.strict) {
+                if (auto problem = detail::RequiredProblem(j, decl.name, decl.rules))
+                    throw FieldError(name, *problem);
+            }
             if (it == j.end()) return;
+            auto& value = record.*(decl.member);
             using V = std::decay_t<decltype(value)>;
             try {
                 JsonCodec<V>::FromJson(*it, value, ctx);
             } catch (const FieldError& e) {
-                detail::Rethrow(e, std::string(name));
+                detail::Rethrow(e, name);
+            }
+            if (ctx.strict) {
+                if (auto problem = detail::OutOfRange(decl.rules, value)) throw FieldError(name, *problem);
             }
         });
     }

@@ -36,6 +36,8 @@ void DesktopShareSheet::Share(const std::string& url, ShareCallback done) {
 }
 
 void DesktopShareSheet::DeliverAnswers() {
+    // Every frame: nothing to move (a moved-from deque allocates anew) until an answer waits.
+    if (_answers.empty()) return;
     auto due = std::move(_answers);
     _answers.clear();
     for (auto& a : due)

@@ -1,6 +1,7 @@
 #include "engine/objects/Component.h"
 
 #include "engine/core/TypeName.h"
+#include "engine/objects/HierarchyVersion.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/World.h"
 
@@ -23,6 +24,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Destroy() {
     if (_destroyRequested) return;
     _destroyRequested = true;
+    HierarchyChanged();  // lookups skip it from now on
     if (_owner) GetWorld().QueueDestroy(*this);
 }
 

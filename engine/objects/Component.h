@@ -17,6 +17,7 @@ namespace engine {
 
 class Object;
 class World;
+class Drawable;
 class Container;
 class Time;
 
@@ -55,6 +56,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*hasFocus*/) {}
+
+    // The component as something that draws, or null: the render system asks every component each
+    // frame, and a virtual call costs far less than a cast.
+    virtual const Drawable* AsDrawable() const { return nullptr; }
 
 private:
     friend class Object;

@@ -5,6 +5,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/Rotation.h"
+#include "engine/objects/HierarchyVersion.h"
 #include "engine/objects/Scene.h"
 #include "engine/objects/World.h"
 
@@ -131,6 +132,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
         _localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
     }
+    HierarchyChanged();
     // Coming from a scene that was not live yet, the subtree still needs its injection.
     if (_scene != oldScene)
         GetWorld().BringUp(*this);
@@ -227,6 +229,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
+    HierarchyChanged();
     GetWorld().OnComponentAttached(ref);
 }
 

@@ -35,9 +35,7 @@ std::unique_ptr<Scene> World::NewScene(std::string name) {
     return std::make_unique<Scene>(*this, std::move(name));
 }
 
-namespace {
-
-void LogCallbackFailure(Component& component, const char* callback, const char* what) {
+void World::LogCallbackFailure(Component& component, const char* callback, const char* what) {
     std::string where =
         std::string(callback) + " of " + component.TypeLabel() + " on '" + component.Owner().Path() + "'";
     if (what)
@@ -46,26 +44,8 @@ void LogCallbackFailure(Component& component, const char* callback, const char* 
         Log::Error("Unknown exception in " + where);
 }
 
-// One place for the catch clauses of every component callback.
-template <class F>
-void Guarded(Component& component, const char* callback, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        LogCallbackFailure(component, callback, e.what());
-    } catch (...) {
-        LogCallbackFailure(component, callback, nullptr);
-    }
-}
-
-}  // namespace
-
-void World::SafeCall(Component& component, const char* callback, const std::function<void()>& call) {
-    Guarded(component, callback, call);
-}
-
 void World::SafeCallback(Component& component, const char* callback, void (Component::*method)()) {
-    Guarded(component, callback, [&] { (component.*method)(); });
+    SafeCall(component, callback, [&] { (component.*method)(); });
 }
 
 void World::RaiseSceneEvent(Event<Scene&>& event, Scene& scene) {
@@ -176,6 +156,7 @@ void World::ReplaceScene(std::unique_ptr<Scene> scene) {
         auto holder = std::make_shared<std::unique_ptr<Scene>>(std::move(scene));
         _pendingLoadName = (*holder)->Name();
         _pendingLoad = [holder](World&) { return std::move(*holder); };
+        _pendingReady = nullptr;
         return;
     }
     _replacing = true;
@@ -194,14 +175,26 @@ void World::ReplaceScene(std::unique_ptr<Scene> scene) {
     RaiseSceneEvent(SceneLoaded, *_active);
 }
 
-void World::RequestSceneLoad(std::string name, SceneBuilder builder) {
+void World::RequestSceneLoad(std::string name, SceneBuilder builder, std::function<bool()> ready) {
     if (!builder) throw ArgumentNullException("builder");
     _pendingLoadName = std::move(name);
     _pendingLoad = std::move(builder);
+    _pendingReady = std::move(ready);
 }
 
 void World::ProcessSceneLoad() {
     if (!_pendingLoad) return;
+    if (_pendingReady) {
+        bool ready = false;
+        try {
+            ready = _pendingReady();
+        } catch (const std::exception& e) {
+            Log::Error("Failed to prepare scene '" + _pendingLoadName + "': " + e.what());
+            ready = true;  // built anyway: whatever is missing shows as its own problem
+        }
+        if (!ready) return;
+        _pendingReady = nullptr;
+    }
     SceneBuilder builder = std::move(_pendingLoad);
     std::string name = std::move(_pendingLoadName);
     _pendingLoad = nullptr;
@@ -317,21 +310,27 @@ void World::CompactOrder() {
 
 void World::RunFirstFrames() {
     if (_pendingFirstFrame.empty()) return;
-    auto pending = std::move(_pendingFirstFrame);
+    // Components created by these callbacks wait for the next frame. Both lists keep their storage,
+    // so components waiting on an inactive object cost no allocation frame after frame.
+    std::vector<Handle<Component>> pending = std::move(_pendingFirstFrame);
+    _pendingFirstFrame = std::move(_firstFrameSpare);
     _pendingFirstFrame.clear();
-    std::vector<Handle<Component>> waiting;
-    for (auto& h : pending) {
-        Component* c = h.Get();
+    size_t waiting = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i].Get();
         if (!c || c->_started || c->_destroyCalled || c->DestroyPending()) continue;
         if (!c->_enableCalled) {
-            waiting.push_back(h);  // runs when it is first enabled
+            if (waiting != i) pending[waiting] = std::move(pending[i]);
+            ++waiting;  // runs when it is first enabled
             continue;
         }
         c->_started = true;
         SafeCallback(*c, "OnFirstFrame", &Component::OnFirstFrame);
     }
-    for (auto& h : waiting)
-        _pendingFirstFrame.push_back(h);
+    for (size_t i = 0; i < waiting; ++i)
+        _pendingFirstFrame.push_back(std::move(pending[i]));
+    pending.clear();
+    _firstFrameSpare = std::move(pending);
 }
 
 void World::RunUpdates(bool late) {
@@ -360,9 +359,16 @@ void World::RemoveHook(HookId id) {
 void World::RunHooks(FramePhase phase) {
     // Hooks may add or remove hooks. One added now waits for the next frame; one removed now does not
     // run again, even later in this pass (its system may be gone).
-    std::vector<HookId> due;
+    // The list of due hooks keeps its storage from pass to pass (a nested pass starts its own).
+    std::vector<HookId> due = std::move(_dueHooks);
+    due.clear();
     for (auto& h : _hooks)
         if (h.phase == phase) due.push_back(h.id);
+    struct GiveBack {
+        std::vector<HookId>& due;
+        std::vector<HookId>& keep;
+        ~GiveBack() { keep = std::move(due); }
+    } giveBack{due, _dueHooks};
     for (HookId id : due) {
         auto it = std::find_if(_hooks.begin(), _hooks.end(), [&](const Hook& h) { return h.id == id; });
         if (it == _hooks.end()) continue;

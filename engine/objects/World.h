@@ -51,8 +51,10 @@ public:
     // Called during a frame (from a callback or a hook) it waits for that frame's scene-load phase.
     void ReplaceScene(std::unique_ptr<Scene> scene);
     // Deferred to this frame's scene-load phase. A builder that throws is logged and the current
-    // scene stays. A later request in the same frame replaces an earlier one.
-    void RequestSceneLoad(std::string name, SceneBuilder builder);
+    // scene stays. A later request in the same frame replaces an earlier one. With `ready`, the load
+    // waits (the current scene running on) for the first scene-load phase in which it holds: what the
+    // scene needs is being prepared elsewhere.
+    void RequestSceneLoad(std::string name, SceneBuilder builder, std::function<bool()> ready = {});
     bool IsSceneLoadPending() const { return static_cast<bool>(_pendingLoad); }
     const std::string& PendingSceneName() const { return _pendingLoadName; }
 
@@ -101,7 +103,17 @@ public:
 
     // Runs a callback of a component; an exception is logged with the component and object and the
     // frame goes on.
-    void SafeCall(Component& component, const char* callback, const std::function<void()>& call);
+    template <class F>
+    void SafeCall(Component& component, const char* callback, F&& call) {
+        // A template, not a std::function: the calls made for every drawable each frame allocate nothing.
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogCallbackFailure(component, callback, e.what());
+        } catch (...) {
+            LogCallbackFailure(component, callback, nullptr);
+        }
+    }
     void SafeCallback(Component& component, const char* callback, void (Component::*method)());
 
     // Internal, used by Object and Component.
@@ -116,6 +128,7 @@ public:
     bool InBatch() const { return _batchDepth > 0; }
 
 private:
+    static void LogCallbackFailure(Component& component, const char* callback, const char* what);
     void EndBatch();
     void Inject(Component& component);
     void RunHooks(FramePhase phase);
@@ -138,6 +151,8 @@ private:
 
     std::vector<Component*> _ordered;  // created components in creation order; null where destroyed
     std::vector<Handle<Component>> _pendingFirstFrame;
+    std::vector<Handle<Component>>
+        _firstFrameSpare;  // the other list of RunFirstFrames, kept for its storage
     std::vector<Handle<Component>> _batchPending;
     int _batchDepth = 0;
     std::vector<Handle<Object>> _destroyObjects;
@@ -147,6 +162,7 @@ private:
     bool _replacing = false;  // an old scene's teardown is running
 
     SceneBuilder _pendingLoad;
+    std::function<bool()> _pendingReady;
     std::string _pendingLoadName;
 
     struct Hook {
@@ -155,6 +171,7 @@ private:
         std::shared_ptr<std::function<void()>> fn;
     };
     std::vector<Hook> _hooks;
+    std::vector<HookId> _dueHooks;
     HookId _nextHook = 0;
 };
 

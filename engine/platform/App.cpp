@@ -6,6 +6,7 @@
 #include "engine/audio/AudioInstall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/ApplicationInfo.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/platform/DrawnAdPresenter.h"
 #include "engine/platform/HeadlessBackend.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/PointerInput.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/PicturePreparer.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Validate.h"
 #include "engine/sdk/HostInfo.h"
@@ -51,6 +53,8 @@ App::~App() {
     _renderSystem->Detach();
     _world.reset();
     _renderSystem.reset();
+    // The data folder may go with this run (tests use a temporary one).
+    PicturePreparer::Shared().SetCache(PictureCache());
 }
 
 Backend& App::GetBackend() {
@@ -96,6 +100,29 @@ void App::InstallPlatformServices() {
     _content = content.get();
     c.BindInstance<Content>(content);
     c.BindInstance<ISceneLoading>(content);
+    PreparePicturesAhead(*content);
+}
+
+void App::PreparePicturesAhead(Content& content) {
+    // Drawn pictures are kept in the data folder between runs.
+    PicturePreparer& pictures = PicturePreparer::Shared();
+    try {
+        pictures.SetCache(PictureCache(
+            _world->ProjectContainer().Resolve<IApplicationInfo>().PersistentDataPath() / "picture-cache"));
+    } catch (const std::exception& e) {
+        Log::Warning(kTag, std::string("Pictures are not kept between runs: ") + e.what());
+    }
+    // A scene's pictures are drawn on worker threads before it is built. A window keeps showing the
+    // current scene until they are ready; a headless run waits for them in the frame that loads the
+    // scene, so its frames are the same on every run.
+    const bool waitAtOnce = _backend->IsHeadless();
+    content.SetScenePreparer([waitAtOnce](const std::vector<std::string>& files) {
+        PicturePreparer::Shared().Prepare(files);
+        Content::ScenePreparation preparation;
+        if (!waitAtOnce) preparation.ready = [files] { return PicturePreparer::Shared().Ready(files); };
+        preparation.done = [files] { PicturePreparer::Shared().Drop(files); };
+        return preparation;
+    });
 }
 
 std::optional<int> App::Start() {
@@ -224,10 +251,13 @@ bool App::Frame() {
     if (!_started) throw InvalidOperationException("App::Start must run before App::Frame");
     if (_quit || (_options.frames > 0 && _framesRun >= _options.frames)) return false;
     const float delta = _backend->WaitForNextFrame(_world->GetTime().TargetFrameRate());
+    // A screenshot reads the frame it is taken of, so that one is drawn even when nothing changed.
+    if (_framesRun + 1 == _options.ScreenshotFrame()) _renderSystem->RequestRedraw();
     _world->Frame(delta);
     ++_framesRun;
     if (_framesRun == _options.ScreenshotFrame()) TakeScreenshot();
-    _backend->Present();
+    // A frame that showed nothing new was not drawn; the screen keeps the picture it has.
+    if (_renderSystem->DrewLastFrame()) _backend->Present();
     return !_quit && !(_options.frames > 0 && _framesRun >= _options.frames);
 }
 
@@ -246,6 +276,8 @@ int App::Run() {
     if (auto code = Start()) return *code;
     while (Frame()) {
     }
+    if (_hooks.runEnded) _hooks.runEnded(*this);
+    if (_options.waitingTasks) std::cout << DescribeWaiting(TaskScheduler::Of(*_world).Waiting()) << "\n";
     if (!_options.screenshot.empty() && _framesRun < _options.ScreenshotFrame()) {
         Log::Error(kTag, "The game stopped at frame " + std::to_string(_framesRun) +
                              " before the screenshot frame " + std::to_string(_options.ScreenshotFrame()));

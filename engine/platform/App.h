@@ -54,6 +54,9 @@ public:
         std::function<InputFeeder(App&, const std::string& path)> loadInputScript;
         // --validate: checks the content and returns the exit code.
         std::function<int(App&)> validate;
+        // After the last frame of Run, while the world still stands: the game says what the run left
+        // unfinished.
+        std::function<void(App&)> runEnded;
     };
 
     // Without a backend, Start makes one from the options (SDL, or headless with --headless/--validate).
@@ -84,7 +87,8 @@ public:
     // The content check of --validate, printed to standard output.
     int ValidateContentFolder();
 
-    // Start, then frames until quit or --frames; the process exit code.
+    // Start, then frames until quit or --frames; the process exit code. With --waiting-tasks the tasks
+    // still waiting at the end are printed to standard output.
     int Run();
     // Opens the backend, runs the hooks and shows the first scene. An exit code means: stop now
     // (validation done, or start-up failed).
@@ -106,6 +110,7 @@ public:
 private:
     void PlatformEvents();
     void InstallPlatformServices();
+    void PreparePicturesAhead(Content& content);
     void TakeScreenshot();
     void FitPicture();
 

@@ -52,6 +52,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const AppI
         ->needs(shot);
     cli.add_option("--log-file", o.logFile, "Also append every log line to this file");
     cli.add_flag("--validate", o.validate, "Check the content and exit (0 when it is sound)");
+    cli.add_flag("--waiting-tasks", o.waitingTasks,
+                 "When the run ends, print the tasks still waiting, with their names and owners");
     std::string screenSize;
     cli.add_option("--screen-size", screenSize,
                    "Screen (or first window) size in pixels, WIDTHxHEIGHT (default: 1280x720)")

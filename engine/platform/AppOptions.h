@@ -30,6 +30,7 @@ struct AppOptions {
     int screenshotFrame = 0;       // 0: the last frame of --frames, or the first without it
     std::string logFile;           // every log line is also appended here
     bool validate = false;         // check the content and exit
+    bool waitingTasks = false;     // print the tasks still waiting when the run ends
 
     glm::ivec2 windowSize{1280, 720};  // --screen-size: the headless screen, or the window at start
     float fixedStep = 1.0f / 60.0f;    // headless frame time

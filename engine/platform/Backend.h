@@ -61,6 +61,7 @@ public:
     // The picture last drawn, as it will be shown (call before Present).
     virtual Image ReadFrame() = 0;
     virtual void Present() = 0;
+    // TakeRedrawRequest (from Screen): true once after the picture on screen was lost or resized.
 
     // Desktop helpers for the device services.
     // False when the text could not be put there.

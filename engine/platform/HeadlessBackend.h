@@ -3,6 +3,7 @@
 // an offscreen software renderer. The frame is rasterised only when someone reads it, since nobody
 // sees it otherwise.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Backend.h"
@@ -17,7 +18,10 @@ public:
     bool IsHeadless() const override { return true; }
     glm::ivec2 ScreenSize() const override { return _size; }
     // A resize as a window would report it (tests of layouts that follow the screen).
-    void SetScreenSize(glm::ivec2 size) { _size = size; }
+    void SetScreenSize(glm::ivec2 size) {
+        if (size != _size) _redraw = true;
+        _size = size;
+    }
     // ReadFrame returns the whole screen: the picture at its place, black bars around it.
     float FixedStep() const { return _step; }
 
@@ -26,7 +30,8 @@ public:
 
     void Draw(const DrawList& list, Color clearColor) override;
     Image ReadFrame() override;
-    void Present() override {}
+    void Present() override { ++_framesPresented; }
+    bool TakeRedrawRequest() override { return std::exchange(_redraw, false); }
 
     bool SetClipboardText(const std::string& text) override {
         _clipboard = text;
@@ -43,6 +48,7 @@ public:
 
     SoftwareRenderer& Renderer() { return _renderer; }
     int FramesDrawn() const { return _framesDrawn; }
+    int FramesPresented() const { return _framesPresented; }
 
 private:
     glm::ivec2 _size;
@@ -51,6 +57,8 @@ private:
     DrawList _lastList;
     Color _lastClear = Color::Black();
     int _framesDrawn = 0;
+    int _framesPresented = 0;
+    bool _redraw = false;
     std::string _clipboard;
     std::vector<std::string> _openedUrls;
     std::vector<std::optional<bool>> _queued;  // empty optional: quit; otherwise a focus change

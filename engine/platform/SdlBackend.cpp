@@ -104,6 +104,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Pointer& pointer, const Pla
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && callbacks.focus) callbacks.focus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && callbacks.focus) callbacks.focus(false);
+            // The shown picture was lost or no longer fits: the next frame is drawn whatever it holds.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                _redraw = true;
             break;
         // Touches also arrive as synthetic mouse events; those are skipped, the finger events count.
         case SDL_MOUSEMOTION:

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Backend.h"
@@ -35,6 +36,7 @@ public:
     void Draw(const DrawList& list, Color clearColor) override;
     Image ReadFrame() override;
     void Present() override;
+    bool TakeRedrawRequest() override { return std::exchange(_redraw, false); }
 
     bool SetClipboardText(const std::string& text) override;
     std::string GetClipboardText() const override;
@@ -64,6 +66,7 @@ private:
     uint64_t _lastFrameCounter = 0;
     PixelRect _lastUpload;
     uint64_t _uploads = 0;
+    bool _redraw = true;  // the first frame always shows
 };
 
 }  // namespace engine

@@ -25,13 +25,88 @@ bool SortingLayerFromName(std::string_view name, SortingLayer& out) {
     return false;
 }
 
+void DrawList::Add(DrawItem item) {
+    DrawItem& slot = Emplace();
+    slot = std::move(item);
+    if (slot.texture) slot.textureVersion = slot.texture->Version();
+}
+
+DrawItem& DrawList::Emplace() {
+    if (_count == _items.size()) _items.emplace_back();
+    DrawItem& item = _items[_count++];
+    item.texture.reset();
+    item.vertices.clear();
+    item.key = {};
+    item.clipMin = item.clipMax = glm::vec2(0.0f);
+    item.textureVersion = 0;
+    return item;
+}
+
+void DrawList::DropLast() {
+    if (_count > 0) _items[--_count].texture.reset();
+}
+
 void DrawList::Sort() {
-    std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
-        if (a.key.order != b.key.order) return a.key.order < b.key.order;
-        if (a.key.z != b.key.z) return a.key.z > b.key.z;
-        return a.key.hierarchy < b.key.hierarchy;
+    // Sorted by index, then the slots are permuted by swapping (which moves no vertex storage): this
+    // stays stable without the temporary buffer a stable sort would allocate.
+    _order.resize(_count);
+    for (uint32_t i = 0; i < _count; ++i) {
+        _order[i] = i;
+        DrawItem& item = _items[i];
+        item.textureVersion = item.texture ? item.texture->Version() : 0;
+    }
+    const auto& items = _items;
+    std::sort(_order.begin(), _order.end(), [&items](uint32_t ia, uint32_t ib) {
+        const SortKey& a = items[ia].key;
+        const SortKey& b = items[ib].key;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        if (a.hierarchy != b.hierarchy) return a.hierarchy < b.hierarchy;
+        return ia < ib;
     });
+    // Apply the permutation in place, cycle by cycle: slot i takes the item at _order[i].
+    for (uint32_t i = 0; i < _count; ++i) {
+        uint32_t current = i;
+        while (_order[current] != i) {
+            uint32_t next = _order[current];
+            std::swap(_items[current], _items[next]);
+            _order[current] = current;
+            current = next;
+        }
+        _order[current] = current;
+    }
+}
+
+void DrawList::CopyFrom(const DrawList& other) {
+    if (_items.size() < other._count) _items.resize(other._count);
+    for (size_t i = 0; i < other._count; ++i)
+        _items[i] = other._items[i];  // vector assignment reuses the slot's storage when it fits
+    for (size_t i = other._count; i < _count; ++i)
+        _items[i].texture.reset();
+    _count = other._count;
+}
+
+namespace {
+
+bool SameVertex(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+}  // namespace
+
+bool DrawList::SameAs(const DrawList& other) const {
+    if (_count != other._count) return false;
+    for (size_t i = 0; i < _count; ++i) {
+        const DrawItem& a = _items[i];
+        const DrawItem& b = other._items[i];
+        if (a.texture != b.texture || a.textureVersion != b.textureVersion || a.clipMin != b.clipMin ||
+            a.clipMax != b.clipMax || a.vertices.size() != b.vertices.size())
+            return false;
+        for (size_t v = 0; v < a.vertices.size(); ++v)
+            if (!SameVertex(a.vertices[v], b.vertices[v])) return false;
+    }
+    return true;
 }
 
 void DrawList::AppendQuad(std::vector<Vertex>& out, const glm::vec2 corners[4], glm::vec2 uvMin,

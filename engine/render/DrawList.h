@@ -3,8 +3,10 @@
 // sorting layer, then order, then z (farther first), then hierarchy order. Every backend (SDL, the
 // software renderer) draws a DrawList; everything visible (sprites, interface elements, overlays)
 // submits into one.
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -38,16 +40,39 @@ struct DrawItem {
     SortKey key;
     // Optional clip rectangle in screen pixels (scroll views); empty = none.
     glm::vec2 clipMin{0.0f}, clipMax{0.0f};
+    // The texture's content version when the item was added: a repainted texture shows as a change.
+    uint64_t textureVersion = 0;
     bool HasClip() const { return clipMax.x > clipMin.x && clipMax.y > clipMin.y; }
 };
 
+// The items live in slots that are kept from frame to frame, vertex storage and all, so a steady
+// frame builds its list without touching the heap.
 class DrawList {
 public:
-    void Add(DrawItem item) { _items.push_back(std::move(item)); }
-    void Clear() { _items.clear(); }
-    // Stable sort by the key, so equal keys keep submission order.
+    DrawList() = default;
+    DrawList(const DrawList& other) { CopyFrom(other); }
+    DrawList& operator=(const DrawList& other) {
+        if (this != &other) CopyFrom(other);
+        return *this;
+    }
+    DrawList(DrawList&&) = default;
+    DrawList& operator=(DrawList&&) = default;
+
+    void Add(DrawItem item);
+    // A fresh item at the end of the list: no texture, no vertices (their storage kept), no clip.
+    DrawItem& Emplace();
+    // Takes back the item Emplace just gave (it turned out to draw nothing).
+    void DropLast();
+    void Clear() { _count = 0; }
+    // By the key; equal keys keep submission order.
     void Sort();
-    const std::vector<DrawItem>& Items() const { return _items; }
+    std::span<const DrawItem> Items() const { return {_items.data(), _count}; }
+
+    // Copies into the slots this list already has.
+    void CopyFrom(const DrawList& other);
+    // Draws exactly the same picture as the other list would, given the same clear colour: the same
+    // items in the same order with the same vertices, clips and textures at the same content version.
+    bool SameAs(const DrawList& other) const;
 
     // Helpers for the common case: a quad given its four corners (top-left, top-right, bottom-right,
     // bottom-left in screen space) and the matching uv rectangle.
@@ -55,7 +80,9 @@ public:
                            glm::vec2 uvMax, Color color);
 
 private:
-    std::vector<DrawItem> _items;
+    std::vector<DrawItem> _items;  // slots; the first _count are the list
+    size_t _count = 0;
+    std::vector<uint32_t> _order;  // scratch of Sort
 };
 
 }  // namespace engine

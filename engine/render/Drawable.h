@@ -15,6 +15,8 @@ struct RenderContext {
     uint64_t hierarchyIndex = 0;  // filled by the render system: position in the traversal
 };
 
+// A component that draws also returns itself from Component::AsDrawable, which is how the render
+// system finds it.
 class Drawable {
 public:
     virtual ~Drawable() = default;

@@ -4,12 +4,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+
+#include "engine/render/PicturePreparer.h"
 
 namespace engine {
 
@@ -38,25 +41,7 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
-SurfacePtr LoadSurface(const std::string& path, float scale) {
-    if (!(scale > 0.0f) || !std::isfinite(scale)) Fail(path, "the scale must be above 0");
-    if (!std::filesystem::is_regular_file(path)) Fail(path, "no such file");
-    SDL_Surface* loaded = nullptr;
-    if (IsSvgPath(path)) {
-        std::string doc = ReadText(path);
-        if (scale != 1.0f) {
-            try {
-                doc = ScaleSvgDocument(doc, scale);
-            } catch (const ImageFileError& e) {
-                Fail(path, e.what());
-            }
-        }
-        SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
-        loaded = IMG_LoadTyped_RW(rw, 1, "SVG");
-    } else {
-        if (scale != 1.0f) Fail(path, "only SVG pictures can be scaled");
-        loaded = IMG_Load(path.c_str());
-    }
+SurfacePtr ToRgba(SDL_Surface* loaded, const std::string& path) {
     if (!loaded) Fail(path, IMG_GetError());
     SurfacePtr original(loaded);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0);
@@ -67,6 +52,13 @@ SurfacePtr LoadSurface(const std::string& path, float scale) {
     }
     return SurfacePtr(rgba);
 }
+
+void CheckFile(const std::string& path, float scale) {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) Fail(path, "the scale must be above 0");
+    if (!std::filesystem::is_regular_file(path)) Fail(path, "no such file");
+}
+
+std::atomic<uint64_t> svgRasterisations{0};
 
 Image ImageFromSurface(SDL_Surface* s) {
     Image image(s->w, s->h);
@@ -113,8 +105,35 @@ std::string ScaleSvgDocument(std::string_view svg, float scale) {
     return doc;
 }
 
+Image RasteriseSvg(const std::string& path, std::string_view document, float scale) {
+    std::string doc(document);
+    if (scale != 1.0f) {
+        try {
+            doc = ScaleSvgDocument(doc, scale);
+        } catch (const ImageFileError& e) {
+            Fail(path, e.what());
+        }
+    }
+    svgRasterisations.fetch_add(1, std::memory_order_relaxed);
+    SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
+    SurfacePtr surface = ToRgba(IMG_LoadTyped_RW(rw, 1, "SVG"), path);
+    return ImageFromSurface(surface.get());
+}
+
+uint64_t SvgRasterisations() {
+    return svgRasterisations.load(std::memory_order_relaxed);
+}
+
 Image LoadImageFile(const std::string& path, float scale) {
-    SurfacePtr surface = LoadSurface(path, scale);
+    CheckFile(path, scale);
+    if (IsSvgPath(path)) {
+        PicturePreparer& preparer = PicturePreparer::Shared();
+        Image prepared;
+        if (scale == 1.0f && preparer.Take(path, prepared)) return prepared;
+        return preparer.Cache().Rasterise(path, ReadText(path), scale);
+    }
+    if (scale != 1.0f) Fail(path, "only SVG pictures can be scaled");
+    SurfacePtr surface = ToRgba(IMG_Load(path.c_str()), path);
     return ImageFromSurface(surface.get());
 }
 

@@ -106,5 +106,9 @@ std::shared_ptr<Material> LoadMaterialAsset(AssetLoadContext& ctx) {
 // through them or by code.
 ENGINE_REGISTER_ASSET_LOADER(engine::Texture, engine::LoadTextureAsset)
 ENGINE_REGISTER_ASSET_LOADER(engine::Sprite, engine::LoadSpriteAsset, ".png", ".svg")
+// Pictures are the bulk of memory: a level's go when no live scene shows them any more.
+[[maybe_unused]] static const bool engineTexturesReleased =
+    engine::AssetLoaders::ReleaseWhenUnused(typeid(engine::Texture)) &&
+    engine::AssetLoaders::ReleaseWhenUnused(typeid(engine::Sprite));
 ENGINE_REGISTER_ASSET_LOADER(engine::SpriteSheet, engine::LoadSpriteSheet, ".sprite.json")
 ENGINE_REGISTER_ASSET_LOADER(engine::Material, engine::LoadMaterialAsset, ".material.json")

@@ -1,5 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
+#include <utility>
+
+#include "engine/objects/DrawPass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
@@ -27,10 +30,11 @@ void RenderSystem::BuildFrame(DrawList& list) const {
     ctx.camera = camera;
     ctx.screenSize = camera->ScreenSize();
     ctx.hierarchyIndex = 0;
+    DrawPass pass;
     auto visit = [&](const Object& object) {
         for (const auto& component : object.Components()) {
             if (!component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;
-            if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
+            if (const Drawable* drawable = component->AsDrawable()) {
                 // A faulty drawable is logged with its object and the rest of the frame still draws.
                 _world.SafeCall(*component, "Submit", [&] { drawable->Submit(list, ctx); });
                 ++ctx.hierarchyIndex;
@@ -44,8 +48,21 @@ void RenderSystem::BuildFrame(DrawList& list) const {
 }
 
 void RenderSystem::Render() {
+    std::swap(_list, _previous);
     BuildFrame(_list);
-    if (Screen* screen = _world.ProjectContainer().TryResolve<Screen>()) screen->Draw(_list, _clear);
+    _drewLastFrame = false;
+    Screen* backend = _world.ProjectContainer().TryResolve<Screen>();
+    if (!backend) return;
+    // Either the previous list was drawn, or it matched the one that was: equal to it, this frame
+    // shows what the screen already shows.
+    const bool exposed = backend->TakeRedrawRequest();
+    const bool requested = std::exchange(_redraw, false);
+    const bool unchanged = _drawnAny && _clear == _drawnClear && _list.SameAs(_previous);
+    if (unchanged && !exposed && !requested) return;
+    backend->Draw(_list, _clear);
+    _drawnClear = _clear;
+    _drawnAny = true;
+    _drewLastFrame = true;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // Each frame, in the Render phase: every active and enabled Drawable of the active scene, then of the
 // persistent scene, in hierarchy order, submits into one draw list; the list is sorted (layer, order,
-// z, hierarchy) and handed to the Screen (the backend). The camera and the screen come from the project
-// container (without a camera nothing is drawn; without a screen the list is only built, as tests like it).
+// z, hierarchy) and handed to the Screen (the backend), unless it would draw exactly the picture already
+// on screen (then the frame is neither drawn nor presented, which saves a phone's battery on an idle
+// screen). The camera and the screen come from the project container (without a camera nothing is
+// drawn; without a screen the list is only built, as tests like it).
 #include "engine/core/Color.h"
 #include "engine/objects/World.h"
 #include "engine/render/DrawList.h"
@@ -23,6 +25,10 @@ public:
     void BuildFrame(DrawList& list) const;
     // The list of the last rendered frame.
     const DrawList& LastFrame() const { return _list; }
+    // Whether the last frame went to the backend; the app presents only those.
+    bool DrewLastFrame() const { return _drewLastFrame; }
+    // The next frame is drawn even if it shows nothing new (a screenshot reads it).
+    void RequestRedraw() { _redraw = true; }
 
     Color ClearColor() const { return _clear; }
     void SetClearColor(Color color) { _clear = color; }
@@ -34,7 +40,12 @@ private:
     World::HookId _hook;
     bool _attached = true;
     DrawList _list;
+    DrawList _previous;  // the list before _list; the two swap each frame and keep their storage
     Color _clear = Color::Black();
+    Color _drawnClear = Color::Black();
+    bool _drawnAny = false;  // something was drawn since the backend started
+    bool _drewLastFrame = false;
+    bool _redraw = false;
 };
 
 }  // namespace engine

@@ -29,12 +29,13 @@ Bounds2D SpriteRenderer::WorldBounds() const {
 
 void SpriteRenderer::Submit(DrawList& list, const RenderContext& ctx) const {
     if (!_sprite || !ctx.camera || _color.a <= 0.0f) return;
-    DrawItem item;
+    DrawItem& item = list.Emplace();
+    const glm::mat4 toWorld = Owner().LocalToWorld();
     item.texture = _sprite->GetTexture();
-    item.key = {static_cast<int>(_sortingLayer), _sortingOrder, Owner().Position().z, ctx.hierarchyIndex};
-    AppendShadedQuad(item.vertices, SpriteQuad(*_sprite, _color, _flipX, _flipY), Owner().LocalToWorld(),
-                     *ctx.camera, _material.Get());
-    if (!item.vertices.empty()) list.Add(std::move(item));
+    item.key = {static_cast<int>(_sortingLayer), _sortingOrder, toWorld[3].z, ctx.hierarchyIndex};
+    AppendShadedQuad(item.vertices, SpriteQuad(*_sprite, _color, _flipX, _flipY), toWorld, *ctx.camera,
+                     _material.Get());
+    if (item.vertices.empty()) list.DropLast();
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::shared_ptr<Sprite> sprite) : _sprite(std::move(sprite)) {}
 
+    const Drawable* AsDrawable() const override { return this; }
+
     const std::shared_ptr<Sprite>& GetSprite() const override { return _sprite.Shared(); }
     void SetSprite(std::shared_ptr<Sprite> sprite) override { _sprite = std::move(sprite); }
     // The sprite with the asset id it was read as (empty when code set it).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -62,6 +63,21 @@ bool AssetLoaders::Add(AssetType type) {
     auto [it, added] = LoaderTable().emplace(type.type, std::move(type));
     if (!added) LoaderConflicts().push_back(name + ": more than one asset loader is registered");
     return added;
+}
+
+namespace {
+std::set<std::type_index>& ReleasedTypes() {
+    static std::set<std::type_index> types;
+    return types;
+}
+}  // namespace
+
+bool AssetLoaders::ReleaseWhenUnused(std::type_index type) {
+    return ReleasedTypes().insert(type).second;
+}
+
+bool AssetLoaders::IsReleasedWhenUnused(std::type_index type) {
+    return ReleasedTypes().contains(type);
 }
 
 const std::vector<std::string>& AssetLoaders::Conflicts() {
@@ -126,6 +142,23 @@ std::filesystem::path Assets::FullPath(const std::string& file) const {
     return _contentDir / NormalFile(file);
 }
 
+bool Assets::Holds(const std::string& file) const {
+    std::string normal;
+    try {
+        normal = NormalFile(file);
+    } catch (const AssetError&) {
+        return false;
+    }
+    for (const auto& [key, entry] : _cache) {
+        const std::string& id = key.second;
+        const bool inUse = entry.value || !entry.problems.empty() || !entry.unowned.expired();
+        if (inUse && id.size() >= normal.size() && id.compare(0, normal.size(), normal) == 0 &&
+            (id.size() == normal.size() || id[normal.size()] == '#'))
+            return true;
+    }
+    return false;
+}
+
 std::string Assets::DisplayName(const std::filesystem::path& file) const {
     std::filesystem::path relative =
         file.lexically_normal().lexically_relative(_contentDir.lexically_normal());
@@ -145,12 +178,25 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, const std::string
     std::string key = hash == std::string::npos ? file : file + "#" + subName;
 
     auto cached = _cache.find({type, key});
+    std::shared_ptr<void> inUse;
+    if (cached != _cache.end() && !cached->second.value && cached->second.problems.empty()) {
+        inUse = cached->second.unowned.lock();
+        if (!inUse) {
+            _cache.erase(cached);  // nothing used it any more: it was let go, and is read anew
+            cached = _cache.end();
+        }
+    }
     if (cached == _cache.end()) {
         Entry entry = Produce(AssetLoaders::Find(type), type, key, file, subName);
+        if (entry.value && AssetLoaders::IsReleasedWhenUnused(type)) {
+            inUse = std::move(entry.value);
+            entry.unowned = inUse;
+            entry.value = nullptr;
+        }
         cached = _cache.insert_or_assign({type, key}, std::move(entry)).first;
     }
     if (!cached->second.problems.empty()) throw ContentError(cached->second.problems);
-    return cached->second.value;
+    return inUse ? inUse : cached->second.value;
 }
 
 Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, const std::string& id,
@@ -159,7 +205,7 @@ Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, c
     ProblemList problems(file);
     if (!loader) {
         problems.Add("no loader is registered for assets of type " + Demangle(wanted.name()));
-        return {nullptr, problems.Problems()};
+        return {nullptr, problems.Problems(), {}};
     }
     if (std::find(_loading.begin(), _loading.end(), std::pair{wanted, id}) != _loading.end()) {
         std::string chain;
@@ -172,7 +218,7 @@ Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, c
     std::error_code ec;
     if (!std::filesystem::is_regular_file(FullPath(file), ec)) {
         problems.Add("no such file in the content folder");
-        return {nullptr, problems.Problems()};
+        return {nullptr, problems.Problems(), {}};
     }
 
     LoadingGuard guard(_loading, wanted, id);
@@ -187,7 +233,7 @@ Assets::Entry Assets::Produce(const AssetType* loader, std::type_index wanted, c
         ctx.Problems().Add(e.what());
     }
     if (ctx.Problems().Empty() && !entry.value) ctx.Problems().Add("the loader gave no asset");
-    if (!ctx.Problems().Empty()) entry = {nullptr, ctx.Problems().Problems()};
+    if (!ctx.Problems().Empty()) entry = {nullptr, ctx.Problems().Problems(), {}};
     return entry;
 }
 

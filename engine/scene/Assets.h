@@ -88,6 +88,10 @@ public:
                              }});
     }
     static const AssetType* Find(std::type_index type);
+    // Assets of this type are kept only while something uses them (pictures: a level's go with it);
+    // loading one again after that reads it anew. Other assets stay for the life of the catalogue.
+    static bool ReleaseWhenUnused(std::type_index type);
+    static bool IsReleasedWhenUnused(std::type_index type);
     // The loader whose extension ends the file name (the longest one when several do); null if none.
     static const AssetType* ForFile(std::string_view file);
     // A type given a second loader keeps its first; the validator reports each such conflict.
@@ -115,6 +119,9 @@ public:
     }
     std::shared_ptr<void> LoadErased(std::type_index type, const std::string& id);
 
+    // Whether an asset of the file (any type, any sub-asset) is loaded and still in use.
+    bool Holds(const std::string& file) const;
+
     // "sprites/a.svg" -> the file in the content folder. Throws AssetError for a path that is absolute
     // or climbs out of the folder, so content can never read files elsewhere.
     std::filesystem::path FullPath(const std::string& file) const;
@@ -125,6 +132,7 @@ private:
     struct Entry {
         std::shared_ptr<void> value;
         std::vector<ContentProblem> problems;
+        std::weak_ptr<void> unowned;  // instead of value, for the types released when unused
     };
     Entry Produce(const AssetType* type, std::type_index wanted, const std::string& id,
                   const std::string& file, const std::string& subName);

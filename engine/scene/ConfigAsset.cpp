@@ -81,12 +81,13 @@ void ConfigAssets::ReadFile(AssetLoadContext& ctx, const std::string& typeName,
     for (auto it = file.begin(); it != file.end(); ++it)
         if (it.key() != "type" && it.key() != "fields")
             problems.Add({}, {}, it.key(), "unknown key (a configuration file has type and fields)");
+    // Read even without "fields": required fields must be reported missing.
+    static const Json noFields = Json::object();
     auto fields = file.find("fields");
-    if (fields == file.end()) return;
     ContentReadContext rc(ctx.GetAssets());
-    readFields(*fields, rc, [&](const std::string& field, const std::string& problem) {
-        problems.Add({}, {}, field, problem);
-    });
+    readFields(
+        fields != file.end() ? *fields : noFields, rc,
+        [&](const std::string& field, const std::string& problem) { problems.Add({}, {}, field, problem); });
 }
 
 }  // namespace engine

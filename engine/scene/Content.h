@@ -12,6 +12,7 @@
 // persistent scene; a later load of a scene with a persistent object of the same name keeps the one
 // that survived. A Content belongs to one world and must be destroyed before it.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,19 @@ public:
     void LoadScene(const std::string& name) override;
     bool HasScene(const std::string& name) const override { return _catalogue.Has(name); }
 
+    // Pictures a scene needs can be made ready before the scene is built. Given the pictures (full
+    // paths) that the scene file and the templates it names refer to, and that are not loaded yet, the
+    // preparer starts on them and returns whether they are ready; the load waits for that, the current
+    // scene running on. `done` runs when the load no longer needs them (built, failed or replaced).
+    struct ScenePreparation {
+        std::function<bool()> ready;  // none: ready at once
+        std::function<void()> done;
+    };
+    using ScenePreparer = std::function<ScenePreparation(const std::vector<std::string>& pictures)>;
+    void SetScenePreparer(ScenePreparer preparer) { _preparer = std::move(preparer); }
+    // The pictures the scene file refers to (and those of the templates it names), not yet loaded.
+    std::vector<std::string> PicturesToPrepare(const std::string& name);
+
     // The named scene, complete but not live. Throws ContentError.
     std::unique_ptr<Scene> BuildScene(const std::string& name);
     // The same from a file's text; file is how problems name it.
@@ -67,6 +81,7 @@ private:
     Assets _assets;
     SceneCatalogue _catalogue;
     std::vector<PendingPersistence> _pendingPersistence;
+    ScenePreparer _preparer;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ namespace detail {
 void ReportFieldException(const std::string& field, const FieldProblemSink& report);
 }
 
+// Also reports what breaks a field's rules (Fields.h): a required field not given, a number outside
+// its range, and an unknown key with the declared name nearest to it.
 template <class T>
 void ReadDeclaredFields(T& target, const Json& fields, JsonReadContext& ctx, const FieldProblemSink& report) {
     if (!fields.is_object()) {
@@ -25,18 +27,29 @@ void ReadDeclaredFields(T& target, const Json& fields, JsonReadContext& ctx, con
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         bool declared = false;
         if constexpr (HasFields<T>) {
-            ForEachField(target, [&](std::string_view name, auto& value) {
-                if (declared || name != it.key()) return;
+            ForEachFieldDecl<T>([&](const auto& decl) {
+                if (declared || decl.name != it.key()) return;
                 declared = true;
+                auto& value = target.*(decl.member);
                 using V = std::decay_t<decltype(value)>;
                 try {
                     JsonCodec<V>::FromJson(*it, value, ctx);
+                    if (auto problem = detail::OutOfRange(decl.rules, value)) report(it.key(), *problem);
                 } catch (...) {
                     detail::ReportFieldException(it.key(), report);
                 }
             });
+            if (!declared)
+                report(it.key(), detail::UnknownFieldProblem(it.key(), detail::DeclaredNames<T>()));
+        } else {
+            report(it.key(), "unknown field");
         }
-        if (!declared) report(it.key(), "unknown field");
+    }
+    if constexpr (HasFields<T>) {
+        ForEachFieldDecl<T>([&](const auto& decl) {
+            if (auto problem = detail::RequiredProblem(fields, decl.name, decl.rules))
+                report(std::string(decl.name), *problem);
+        });
     }
 }
 

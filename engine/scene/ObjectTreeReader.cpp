@@ -185,8 +185,10 @@ void ObjectTreeReader::ReadComponents(const Json& list, Object& object, const st
         component->SetEnabled(enabled);
         Component& ref = *component;
         object.AddComponentPtr(std::move(component));
+        // Read even without "fields": a component's required fields must be reported missing.
+        static const Json noFields = Json::object();
         auto fieldsIt = entry.find("fields");
-        if (fieldsIt != entry.end()) _pending.push_back({&ref, type, &*fieldsIt, path});
+        _pending.push_back({&ref, type, fieldsIt != entry.end() ? &*fieldsIt : &noFields, path});
     }
 }
 

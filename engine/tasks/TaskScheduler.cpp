@@ -1,6 +1,7 @@
 #include "engine/tasks/TaskScheduler.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/objects/WorldSystem.h"
@@ -71,7 +72,8 @@ std::coroutine_handle<> AwaitState(PromiseBase& awaiter, const std::shared_ptr<T
 }
 
 void StartRoot(PromiseBase& promise, const TaskOwner& owner, std::string name) {
-    promise.context = std::make_shared<TaskContext>(TaskContext{&owner.Scheduler(), owner.GetLifetime()});
+    promise.context =
+        std::make_shared<TaskContext>(TaskContext{&owner.Scheduler(), owner.GetLifetime(), name});
     promise.state->SetName(std::move(name), owner.GetLifetime());
     if (owner.Scheduler().ShouldEnd(promise)) {
         TaskScheduler::Cancel(promise);
@@ -101,6 +103,16 @@ bool SettleExternally(const std::shared_ptr<TaskStateBase>& state, TaskStatus st
 
 // --- the scheduler ---
 
+namespace {
+
+std::string SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", std::max(0.0, seconds));
+    return text;
+}
+
+}  // namespace
+
 TaskScheduler& TaskScheduler::Of(World& world) {
     return WorldSystem<TaskScheduler>(world);
 }
@@ -129,6 +141,55 @@ const Time& TaskScheduler::GetTime() const {
 
 size_t TaskScheduler::SuspendedCount() const {
     return _waitCount + _parkedCount + (_ready.size() - _readyHead);
+}
+
+std::vector<WaitingTask> TaskScheduler::Waiting() const {
+    std::vector<WaitingTask> waiting;
+    std::vector<const detail::TaskContext*> listed;
+    auto add = [&](const detail::PromiseBase& promise, std::string what) {
+        const detail::TaskContext& context = *promise.context;
+        const std::string owner = context.owner.Describe();
+        listed.push_back(&context);
+        waiting.push_back(
+            {context.name.empty() ? std::string("(unnamed)") : context.name, owner, std::move(what)});
+    };
+    const Time& time = GetTime();
+    for (const Wait& entry : _waits) {
+        if (!entry.promise) continue;
+        switch (entry.wait->GetKind()) {
+            case FrameWait::Kind::ScaledTime:
+                add(*entry.promise,
+                    "a delay, " + SecondsText(entry.due - time.TimeSinceStart()) + " of game time left");
+                break;
+            case FrameWait::Kind::UnscaledTime:
+                add(*entry.promise, "a delay, " + SecondsText(entry.due - time.UnscaledTimeSinceStart()) +
+                                        " of real time left");
+                break;
+            case FrameWait::Kind::NextFrame:
+                add(*entry.promise, "the next frame");
+                break;
+            case FrameWait::Kind::Condition:
+                add(*entry.promise, "a condition to hold");
+                break;
+        }
+    }
+    // A chain shows once, at the wait it is stuck on; a chain only parked waits for a result that
+    // nothing in the frame loop produces (a completion source, an outside service).
+    for (const detail::PromiseBase* promise : _parked) {
+        if (!promise || std::find(listed.begin(), listed.end(), promise->context.get()) != listed.end())
+            continue;
+        add(*promise, "a result from outside the frame loop");
+    }
+    return waiting;
+}
+
+std::string DescribeWaiting(const std::vector<WaitingTask>& tasks) {
+    if (tasks.empty()) return "no task is waiting";
+    std::string text =
+        std::to_string(tasks.size()) + (tasks.size() == 1 ? " task is" : " tasks are") + " waiting:";
+    for (const WaitingTask& task : tasks)
+        text += "\n  '" + task.name + "' of " + task.owner + ", for " + task.waitingFor;
+    return text;
 }
 
 void TaskScheduler::AddWait(detail::PromiseBase& promise, FrameWait& wait) {

@@ -14,6 +14,7 @@
 // itself) is ended at once, before any of the scene's destroy callbacks run.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -26,6 +27,17 @@ class Container;
 class FrameWait;
 class Scene;
 class World;
+
+// A started task that has not ended: its name (as given to StartTask), its owner and what it waits
+// for now. Listed when a run stops before it should have, to say what it was still waiting on.
+struct WaitingTask {
+    std::string name;        // "(unnamed)" when started without one
+    std::string owner;       // "component LevelFinal on 'Level/Final'"
+    std::string waitingFor;  // "a delay, 0.40 s of game time left", "a condition to hold", ...
+};
+
+// "2 tasks are waiting:" and one line per task; "no task is waiting" for none.
+std::string DescribeWaiting(const std::vector<WaitingTask>& tasks);
 
 class TaskScheduler {
 public:
@@ -42,6 +54,9 @@ public:
 
     // Suspended frames of every kind (frame-loop waits, waits on other tasks, ready to resume).
     size_t SuspendedCount() const;
+    // Every started task still waiting, in the order of their waits; frames made ready this phase
+    // (about to resume) are left out.
+    std::vector<WaitingTask> Waiting() const;
 
     // --- used by the awaitables and the task machinery ---
     void AddWait(detail::PromiseBase& promise, FrameWait& wait);

@@ -34,6 +34,7 @@ concept FrameAwaitable = requires {
 struct TaskContext {
     TaskScheduler* scheduler;
     Lifetime owner;
+    std::string name;  // the started task's, for the list of waiting tasks
 };
 
 struct Awaiting {

@@ -12,11 +12,20 @@ Color Multiply(Color a, Color b) {
 }
 
 RectTransform* Graphic::Rect() const {
-    return Owner().GetComponent<RectTransform>();
+    return _rect.Get([this] { return Owner().GetComponent<RectTransform>(); });
 }
 
 Canvas* Graphic::GetCanvas() const {
-    return Owner().GetComponentInParent<Canvas>(true);
+    return _canvas.Get([this] { return Owner().GetComponentInParent<Canvas>(true); });
+}
+
+std::optional<Bounds2D> Graphic::ClipArea() const {
+    const uint64_t now = HierarchyVersion();
+    if (_clipHierarchy != now) {
+        FindClipAncestors(Owner(), _clipAncestors);
+        _clipHierarchy = now;
+    }
+    return VisibleScreenArea(_clipAncestors);
 }
 
 SortingLayer Graphic::GetSortingLayer() const {
@@ -33,7 +42,7 @@ bool Graphic::Raycast(glm::vec2 screen) const {
     if (!raycastTarget || !IsActiveAndEnabled() || !GetCanvas()) return false;
     const RectTransform* rect = Rect();
     if (!rect || !rect->ContainsScreenPoint(screen)) return false;
-    auto clip = VisibleScreenArea(Owner());
+    auto clip = ClipArea();
     return !clip || clip->Contains(screen);
 }
 
@@ -42,9 +51,10 @@ void Graphic::SubmitTriangles(DrawList& list, const RenderContext& ctx, std::sha
                               glm::vec2 uvMin, glm::vec2 uvMax) const {
     const RectTransform* rect = Rect();
     if (!rect || !GetCanvas() || unitTriangles.empty()) return;
-    DrawItem item;
-    if (auto clip = VisibleScreenArea(Owner())) {
-        if (!(clip->max.x > clip->min.x && clip->max.y > clip->min.y)) return;  // scrolled out of sight
+    auto clip = ClipArea();
+    if (clip && !(clip->max.x > clip->min.x && clip->max.y > clip->min.y)) return;  // scrolled out of sight
+    DrawItem& item = list.Emplace();
+    if (clip) {
         item.clipMin = clip->min;
         item.clipMax = clip->max;
     }
@@ -61,7 +71,6 @@ void Graphic::SubmitTriangles(DrawList& list, const RenderContext& ctx, std::sha
     }
     item.texture = std::move(texture);
     item.key = {static_cast<int>(GetSortingLayer()), GetSortingOrder(), 0.0f, ctx.hierarchyIndex};
-    list.Add(std::move(item));
 }
 
 }  // namespace engine::ui

@@ -10,8 +10,10 @@
 #include "engine/core/Color.h"
 #include "engine/core/Fields.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/HierarchyVersion.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine::ui {
 
@@ -28,6 +30,8 @@ public:
     static constexpr auto Fields() {
         return std::tuple{Field("color", &Graphic::color), Field("raycastTarget", &Graphic::raycastTarget)};
     }
+
+    const Drawable* AsDrawable() const override { return this; }
 
     RectTransform* Rect() const;
     Canvas* GetCanvas() const;
@@ -51,7 +55,14 @@ protected:
                          glm::vec2 uvMax) const;
 
 private:
+    // The scroll views around the element, searched again only when the hierarchy changed.
+    std::optional<Bounds2D> ClipArea() const;
+
     Color _tint = Color::White();
+    CachedComponent<RectTransform> _rect;
+    CachedComponent<Canvas> _canvas;
+    mutable std::vector<ClipAncestor> _clipAncestors;
+    mutable uint64_t _clipHierarchy = ~uint64_t{0};
 };
 
 }  // namespace engine::ui

@@ -30,7 +30,11 @@ void Image::Submit(DrawList& list, const RenderContext& ctx) const {
         uvMin = {r.x / w, 1.0f - (r.y + r.height) / h};
         uvMax = {(r.x + r.width) / w, 1.0f - r.y / h};
     }
-    SubmitTriangles(list, ctx, std::move(texture), VisibleTriangles(), rect->LocalRect(), uvMin, uvMax);
+    if (type == ImageType::Filled)
+        FillTriangles(_triangles, fillMethod, fillOrigin, fillClockwise, fillAmount);
+    else
+        FillTriangles(_triangles, FillMethod::Horizontal, 0, true, 1.0f);
+    SubmitTriangles(list, ctx, std::move(texture), _triangles, rect->LocalRect(), uvMin, uvMax);
 }
 
 }  // namespace engine::ui

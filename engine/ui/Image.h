@@ -27,7 +27,7 @@ public:
             std::tuple{Field("sprite", &Image::sprite), Field("type", &Image::type),
                        Field("fillMethod", &Image::fillMethod), Field("fillOrigin", &Image::fillOrigin),
                        Field("fillClockwise", &Image::fillClockwise),
-                       Field("fillAmount", &Image::fillAmount)});
+                       Field("fillAmount", &Image::fillAmount).Range(0, 1)});
     }
 
     float FillAmount() const { return fillAmount; }
@@ -49,6 +49,7 @@ public:
 
 private:
     std::shared_ptr<Sprite> _override;
+    mutable std::vector<glm::vec2> _triangles;  // kept between frames, so drawing allocates nothing
 };
 
 }  // namespace engine::ui

@@ -33,17 +33,21 @@ void Radial(std::vector<glm::vec2>& out, int origin, bool clockwise, float amoun
     float dir = clockwise ? -1.0f : 1.0f;
 
     // The outline from the start point to the end point, through every corner the sweep passes.
-    std::vector<float> along;  // angle swept so far at each outline point
-    along.push_back(0.0f);
+    float along[6];  // angle swept so far at each outline point: the start, up to four corners, the end
+    size_t count = 0;
+    along[count++] = 0.0f;
     for (float corner : cornerAngles) {
         float swept = Wrap360((corner - start) * dir);
-        if (swept > 0.0f && swept < sweep) along.push_back(swept);
+        if (!(swept > 0.0f && swept < sweep)) continue;
+        size_t at = count++;  // kept in order as they come (at most four)
+        for (; at > 1 && along[at - 1] > swept; --at)
+            along[at] = along[at - 1];
+        along[at] = swept;
     }
-    std::sort(along.begin(), along.end());
-    along.push_back(sweep);
+    along[count++] = sweep;
 
     const glm::vec2 centre(0.5f);
-    for (size_t i = 0; i + 1 < along.size(); ++i) {
+    for (size_t i = 0; i + 1 < count; ++i) {
         glm::vec2 a = EdgePoint(start + dir * along[i]);
         glm::vec2 b = EdgePoint(start + dir * along[i + 1]);
         out.insert(out.end(), {centre, a, b});
@@ -54,10 +58,16 @@ void Radial(std::vector<glm::vec2>& out, int origin, bool clockwise, float amoun
 
 std::vector<glm::vec2> FillTriangles(FillMethod method, int origin, bool clockwise, float amount) {
     std::vector<glm::vec2> out;
-    if (!(amount > 0.0f)) return out;
+    FillTriangles(out, method, origin, clockwise, amount);
+    return out;
+}
+
+void FillTriangles(std::vector<glm::vec2>& out, FillMethod method, int origin, bool clockwise, float amount) {
+    out.clear();
+    if (!(amount > 0.0f)) return;
     if (amount >= 1.0f) {
         Quad(out, {0, 0}, {1, 1});
-        return out;
+        return;
     }
     switch (method) {
         case FillMethod::Horizontal:
@@ -76,7 +86,6 @@ std::vector<glm::vec2> FillTriangles(FillMethod method, int origin, bool clockwi
             Radial(out, origin, clockwise, amount);
             break;
     }
-    return out;
 }
 
 }  // namespace engine::ui

@@ -16,6 +16,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // Three points per triangle. An amount of 0 or less gives none; 1 or more the whole square.
 std::vector<glm::vec2> FillTriangles(FillMethod method, int origin, bool clockwise, float amount);
+// The same into `out` (cleared first), keeping its storage: what an image drawing each frame uses.
+void FillTriangles(std::vector<glm::vec2>& out, FillMethod method, int origin, bool clockwise, float amount);
 
 }  // namespace engine::ui
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
+#include "engine/objects/DrawPass.h"
 #include "engine/objects/Object.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -25,29 +26,80 @@ glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
     return glm::vec2(m * glm::vec3(p, 1.0f));
 }
 
+uint64_t NextRevision() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 Canvas* RectTransform::GetCanvas() const {
-    return Owner().GetComponentInParent<Canvas>(true);
+    return _canvas.Get([this] { return Owner().GetComponentInParent<Canvas>(true); });
 }
 
-RectTransform::ParentFrame RectTransform::GetParentFrame() const {
+const RectTransform::Parent& RectTransform::FindParent() const {
+    const uint64_t now = HierarchyVersion();
+    if (_parent.hierarchy == now) return _parent;
+    _parent = {};
+    _parent.hierarchy = now;
     for (const Object* o = Owner().Parent(); o; o = o->Parent()) {
-        if (const Canvas* canvas = o->GetComponent<Canvas>()) {
-            glm::vec2 half = canvas->Size() * 0.5f;
-            return {glm::mat3(1.0f), {-half, half}};
+        if (Canvas* canvas = o->GetComponent<Canvas>()) {
+            _parent.canvas = HandleOf(*canvas);
+            break;
         }
-        if (const RectTransform* rect = o->GetComponent<RectTransform>())
-            return {rect->LocalToCanvas(), rect->LocalRect()};
+        if (RectTransform* rect = o->GetComponent<RectTransform>()) {
+            _parent.rect = HandleOf(*rect);
+            break;
+        }
+    }
+    return _parent;
+}
+
+RectTransform::Frame RectTransform::ParentFrame(uint64_t* revision, glm::vec2* canvasSize) const {
+    const Parent& parent = FindParent();
+    if (const RectTransform* rect = parent.rect.Get()) {
+        const Frame& frame = rect->Placement();
+        if (revision) *revision = rect->_revision;
+        return frame;
+    }
+    if (const Canvas* canvas = parent.canvas.Get()) {
+        glm::vec2 size = canvas->Size();
+        if (canvasSize) *canvasSize = size;
+        return {glm::mat3(1.0f), {-size * 0.5f, size * 0.5f}};
     }
     return {};  // not under a canvas: an empty parent at the canvas origin
 }
 
-glm::vec2 RectTransform::SizeIn(const ParentFrame& parent) const {
+const RectTransform::Frame& RectTransform::Placement() const {
+    const uint64_t pass = DrawPass::Current();
+    if (_revision != 0 && pass != 0 && _checkedInPass == pass) return _placement;
+    const glm::vec3 scale = Owner().LocalScale();
+    Inputs in{anchorMin,
+              anchorMax,
+              pivot,
+              anchoredPosition,
+              sizeDelta,
+              glm::vec2(scale.x, scale.y),
+              Owner().LocalEulerAngles().z};
+    const Frame parent = ParentFrame(&in.parentRevision, &in.canvasSize);
+    if (_revision == 0 || !(in == _inputs)) {
+        glm::vec2 size = SizeIn(parent);
+        glm::vec2 min = -pivot * size;
+        _placement.rect = {min, min + size};
+        _placement.toCanvas =
+            parent.toCanvas * Translate(PivotInParent(parent)) * RotateScale(in.rotation, in.scale);
+        _inputs = in;
+        _revision = NextRevision();
+    }
+    _checkedInPass = pass;
+    return _placement;
+}
+
+glm::vec2 RectTransform::SizeIn(const Frame& parent) const {
     return (anchorMax - anchorMin) * parent.rect.Size() + sizeDelta;
 }
 
-glm::vec2 RectTransform::PivotInParent(const ParentFrame& parent) const {
+glm::vec2 RectTransform::PivotInParent(const Frame& parent) const {
     glm::vec2 size = parent.rect.Size();
     glm::vec2 lo = parent.rect.min + anchorMin * size;
     glm::vec2 hi = parent.rect.min + anchorMax * size;
@@ -55,7 +107,7 @@ glm::vec2 RectTransform::PivotInParent(const ParentFrame& parent) const {
 }
 
 glm::vec2 RectTransform::Size() const {
-    return SizeIn(GetParentFrame());
+    return Placement().rect.Size();
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
@@ -63,16 +115,11 @@ void RectTransform::SetSize(glm::vec2 size) {
 }
 
 Bounds2D RectTransform::LocalRect() const {
-    glm::vec2 size = Size();
-    glm::vec2 min = -pivot * size;
-    return {min, min + size};
+    return Placement().rect;
 }
 
 glm::mat3 RectTransform::LocalToCanvas() const {
-    ParentFrame parent = GetParentFrame();
-    glm::vec3 scale = Owner().LocalScale();
-    return parent.toCanvas * Translate(PivotInParent(parent)) *
-           RotateScale(Owner().LocalEulerAngles().z, glm::vec2(scale.x, scale.y));
+    return Placement().toCanvas;
 }
 
 glm::mat3 RectTransform::LocalToScreen() const {
@@ -116,7 +163,7 @@ glm::vec2 RectTransform::ScreenPosition() const {
 }
 
 void RectTransform::SetScreenPosition(glm::vec2 screen) {
-    ParentFrame parent = GetParentFrame();
+    Frame parent = ParentFrame();
     const Canvas* canvas = GetCanvas();
     if (!canvas) return;
     glm::mat3 parentToScreen = canvas->CanvasToScreen() * parent.toCanvas;

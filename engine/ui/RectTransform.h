@@ -14,6 +14,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/HierarchyVersion.h"
 #include "engine/render/Sprite.h"
 
 namespace engine::ui {
@@ -62,13 +63,44 @@ public:
     bool ContainsScreenPoint(glm::vec2 screen) const;
 
 private:
-    struct ParentFrame {
+    // An element's placement: its frame -> canvas space, and its rectangle in its own frame.
+    struct Frame {
         glm::mat3 toCanvas{1.0f};
         Bounds2D rect;
     };
-    ParentFrame GetParentFrame() const;
-    glm::vec2 PivotInParent(const ParentFrame& parent) const;
-    glm::vec2 SizeIn(const ParentFrame& parent) const;
+    // Everything a placement is worked out from; the parent counts by the revision of its placement
+    // (or, under the canvas itself, by the canvas's size).
+    struct Inputs {
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, anchoredPosition{0.0f}, sizeDelta{0.0f},
+            scale{0.0f};
+        float rotation = 0;
+        uint64_t parentRevision = 0;
+        glm::vec2 canvasSize{0.0f};
+        bool operator==(const Inputs&) const = default;
+    };
+
+    // The placement, worked out again only when something it depends on changed: each element is
+    // computed once however deep it sits, and once per draw pass at most it checks its parents.
+    const Frame& Placement() const;
+    // The nearest ancestor with a rectangle, or the canvas when it comes first; neither when the element
+    // is not under a canvas.
+    struct Parent {
+        Handle<RectTransform> rect;
+        Handle<Canvas> canvas;
+        uint64_t hierarchy = ~uint64_t{0};
+    };
+    const Parent& FindParent() const;
+    // The parent's placement; `revision` tells its version apart (0 under the canvas or nothing).
+    Frame ParentFrame(uint64_t* revision = nullptr, glm::vec2* canvasSize = nullptr) const;
+    glm::vec2 PivotInParent(const Frame& parent) const;
+    glm::vec2 SizeIn(const Frame& parent) const;
+
+    CachedComponent<Canvas> _canvas;
+    mutable Parent _parent;
+    mutable Frame _placement;
+    mutable Inputs _inputs;
+    mutable uint64_t _revision = 0;  // 0: not worked out yet
+    mutable uint64_t _checkedInPass = 0;
 };
 
 }  // namespace engine::ui

@@ -54,11 +54,20 @@ void ScrollView::OnPointerDrag(const PointerEventData& data) {
     ScrollBy(glm::vec2(screenDelta.x, -screenDelta.y) / scale);
 }
 
-std::optional<Bounds2D> VisibleScreenArea(const Object& object) {
-    std::optional<Bounds2D> area;
+void FindClipAncestors(const Object& object, std::vector<ClipAncestor>& out) {
+    out.clear();
     for (const Object* o = object.Parent(); o; o = o->Parent()) {
-        const ScrollView* view = o->GetComponent<ScrollView>();
-        const RectTransform* rect = o->GetComponent<RectTransform>();
+        ScrollView* view = o->GetComponent<ScrollView>();
+        RectTransform* rect = view ? o->GetComponent<RectTransform>() : nullptr;
+        if (rect) out.push_back({HandleOf(*view), HandleOf(*rect)});
+    }
+}
+
+std::optional<Bounds2D> VisibleScreenArea(const std::vector<ClipAncestor>& ancestors) {
+    std::optional<Bounds2D> area;
+    for (const ClipAncestor& ancestor : ancestors) {
+        const ScrollView* view = ancestor.view.Get();
+        const RectTransform* rect = ancestor.rect.Get();
         if (!view || !rect || !view->IsActiveAndEnabled()) continue;
         Bounds2D b = rect->ScreenBounds();
         if (area) {
@@ -69,6 +78,12 @@ std::optional<Bounds2D> VisibleScreenArea(const Object& object) {
         }
     }
     return area;
+}
+
+std::optional<Bounds2D> VisibleScreenArea(const Object& object) {
+    std::vector<ClipAncestor> ancestors;
+    FindClipAncestors(object, ancestors);
+    return VisibleScreenArea(ancestors);
 }
 
 }  // namespace engine::ui

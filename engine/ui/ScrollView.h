@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Handle.h"
@@ -47,5 +48,14 @@ private:
 // The part of the screen where an object can be seen: the intersection of the rectangles of the active
 // scroll views around it (empty when they do not overlap); none when no scroll view clips it.
 std::optional<Bounds2D> VisibleScreenArea(const Object& object);
+
+// The scroll views above an object (with their rectangles), nearest first: what clips it. Kept by an
+// element that draws every frame, so the hierarchy is searched only when it changed.
+struct ClipAncestor {
+    Handle<ScrollView> view;
+    Handle<RectTransform> rect;
+};
+void FindClipAncestors(const Object& object, std::vector<ClipAncestor>& out);
+std::optional<Bounds2D> VisibleScreenArea(const std::vector<ClipAncestor>& ancestors);
 
 }  // namespace engine::ui

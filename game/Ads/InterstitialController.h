@@ -6,8 +6,10 @@ namespace game::Ads {
 
 class InterstitialController {
 public:
-    // Shows nothing and saves nothing; the task is complete on return.
-    engine::Task<> TryShowInterstitial(int levelIndex);
+    virtual ~InterstitialController() = default;
+    // Shows nothing and saves nothing; the task is complete on return. Virtual so that a build with
+    // interstitials (or a test) can put its own gate in the container.
+    virtual engine::Task<> TryShowInterstitial(int levelIndex);
 };
 
 }  // namespace game::Ads

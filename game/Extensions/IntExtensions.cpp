@@ -23,6 +23,10 @@ int32_t IntExtensions::ToLayerMaskValue(int value) {
     return static_cast<int32_t>(LayerBit(value));
 }
 
+LayerMask IntExtensions::ToLayerMask(int value) {
+    return {ToLayerMaskValue(value)};
+}
+
 bool LayerMaskExtensions::Contains(int32_t mask, int layer) {
     return (static_cast<uint32_t>(mask) & LayerBit(layer)) != 0;
 }

@@ -27,13 +27,14 @@ public:
         return true;
     }
 
-    // In place, every order equally likely: for n from Count - 1 down to 1 the element at n swaps with
-    // one drawn from 0..n (n itself included, so an element may stay where it is).
+    // In place: for n from Count - 1 down to 1 the element at n swaps with one drawn from 0..n - 1.
+    // n itself is never drawn, so no element keeps its place: the result is always one cycle through
+    // the whole list, each such cycle equally likely.
     template <class T>
     static void Shuffle(std::vector<T>& list) {
         auto& random = engine::Random::Global();
         for (int n = static_cast<int>(list.size()) - 1; n >= 1; --n) {
-            int k = random.Range(0, n + 1);
+            int k = random.Range(0, n);
             std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n)]);
         }
     }

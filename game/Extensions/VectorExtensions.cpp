@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 
 namespace game::Extensions {
 namespace {
@@ -38,6 +39,11 @@ glm::vec3 VectorExtensions::SetZ(glm::vec3 v, float z) {
 bool VectorExtensions::IsInRange(glm::vec3 v, glm::vec3 other, float range) {
     glm::vec3 d = v - other;
     return glm::dot(d, d) <= range * range;
+}
+
+bool VectorExtensions::IsOnScreen(glm::vec3 pos, const engine::Camera& camera, glm::vec2 offset) {
+    const glm::vec2 p = camera.WorldToViewport(pos);
+    return p.x + offset.x >= 0 && p.y + offset.y >= 0 && p.x - offset.x <= 1 && p.y - offset.y <= 1;
 }
 
 bool VectorExtensions::IsInRangeXZ(glm::vec3 v, glm::vec3 other, float range) {

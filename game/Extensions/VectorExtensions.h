@@ -3,6 +3,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+namespace engine {
+class Camera;
+}
+
 namespace game::Extensions {
 
 class VectorExtensions {
@@ -28,6 +32,11 @@ public:
 
     // to when it is within distance; otherwise from moved by distance towards to.
     static glm::vec3 MoveByDistanceTo(glm::vec3 from, glm::vec3 to, float distance);
+
+    // With p the camera's viewport point of pos (0..1 across the screen): p.x + offset.x >= 0,
+    // p.y + offset.y >= 0, p.x - offset.x <= 1 and p.y - offset.y <= 1. A positive offset widens the
+    // screen by that much on every side.
+    static bool IsOnScreen(glm::vec3 pos, const engine::Camera& camera, glm::vec2 offset = glm::vec2(0));
 
     // from + (to - from) * r, r a random float in 0..1.
     static glm::vec3 RandomPointOnLine(glm::vec3 from, glm::vec3 to);

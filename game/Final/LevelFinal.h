@@ -65,7 +65,7 @@ public:
                           engine::Field("enableAfterSmoke", &F::enableAfterSmoke),
                           engine::Field("disableAfterSmoke", &F::disableAfterSmoke),
                           engine::Field("finalArrangements", &F::finalArrangements),
-                          engine::Field("smokeAnimController", &F::smokeAnimController),
+                          engine::Field("smokeAnimController", &F::smokeAnimController).Required(),
                           engine::Field("smokeDelay", &F::smokeDelay)};
     }
 

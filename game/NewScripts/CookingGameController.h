@@ -89,11 +89,11 @@ public:
 
     static auto Fields() {
         using C = CookingGameController;
-        return std::tuple{engine::Field("_config", &C::_config),
+        return std::tuple{engine::Field("_config", &C::_config).Required(),
                           engine::Field("customLastStep", &C::customLastStep),
                           engine::Field("lastStep", &C::lastStep),
-                          engine::Field("_levelsData", &C::_levelsData),
-                          engine::Field("_levelFinal", &C::_levelFinal),
+                          engine::Field("_levelsData", &C::_levelsData).Required(),
+                          engine::Field("_levelFinal", &C::_levelFinal).Required(),
                           engine::Field("_levelProgressTracker", &C::_levelProgressTracker),
                           engine::Field("_positionAdjusters", &C::_positionAdjusters),
                           engine::Field("_finishItems", &C::_finishItems),

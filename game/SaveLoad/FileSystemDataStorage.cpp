@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/tasks/Combinators.h"
 #include "engine/tasks/Waits.h"
 #include "game/SaveLoad/SaveFiles.h"
@@ -44,7 +45,13 @@ engine::Task<T> Settled(F&& operation) {
 }  // namespace
 
 FileSystemDataStorage::FileSystemDataStorage(std::filesystem::path folderPath, std::string fileExtension)
-    : _folderPath(std::move(folderPath)), _fileExtension(std::move(fileExtension)) {}
+    : _folderPath(std::move(folderPath)), _fileExtension(std::move(fileExtension)) {
+    // A run killed in the middle of a save leaves that save's temporary file; the record file itself
+    // is whole (old or new), so the leftover is only clutter, removed before this run writes anything.
+    for (const std::string& name : RemoveUnfinishedWrites(_folderPath, _fileExtension))
+        engine::Log::Info("SaveLoadService",
+                          "Removed the unfinished save file " + name + " of an earlier run");
+}
 
 std::filesystem::path FileSystemDataStorage::GetFilePath(const std::string& key) const {
     // operator/ adds no second separator when the folder already ends with one.

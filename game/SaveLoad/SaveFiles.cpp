@@ -84,7 +84,7 @@ void FlushFolder(const fs::path& folder) {
 
 void ReplaceFileContents(const fs::path& file, std::string_view contents) {
     fs::path temporary = file;
-    temporary += ".tmp";
+    temporary += kUnfinishedWriteEnding;
     try {
         WriteTemporary(temporary, file, contents);
         if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("Cannot replace the save file", file, errno);
@@ -118,6 +118,21 @@ std::string ReadTextFile(const fs::path& file) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     return text;
+}
+
+std::vector<std::string> RemoveUnfinishedWrites(const fs::path& folder, std::string_view extension) {
+    const std::string ending = "." + std::string(extension) + std::string(kUnfinishedWriteEnding);
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::error_code fileError;
+        const std::string name = it->path().filename().string();
+        if (name.size() <= ending.size() || !name.ends_with(ending) || !it->is_regular_file(fileError))
+            continue;
+        if (fs::remove(it->path(), fileError)) removed.push_back(name);
+    }
+    return removed;
 }
 
 void RemoveFile(const fs::path& file) {

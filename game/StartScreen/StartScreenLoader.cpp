@@ -18,6 +18,7 @@
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Audio/IAudioService.h"
 #include "game/Levels/LevelsData.h"
+#include "game/SaveLoad/Contracts/IJsonSerializer.h"
 #include "game/SaveLoad/Contracts/ISaveLoadService.h"
 #include "game/SaveLoad/Data/SaveDataHolder.h"
 #include "game/SceneLoading/ISceneLoader.h"
@@ -62,6 +63,7 @@ void StartScreenLoader::Construct(engine::Container& c) {
     _audioService = c.ResolveHandle<Audio::IAudioService>();
     _adService = c.ResolveShared<Ads::IAdService>();
     _sceneLoader = c.ResolveShared<SceneLoading::ISceneLoader>();
+    _jsonSerializer = c.ResolveShared<SaveLoad::Contracts::IJsonSerializer>();
     _levelsData = c.ResolveShared<Levels::LevelsData>();
     _wallet = c.ResolveShared<WalletService::IWallet>();
     _remoteConfig = c.ResolveShared<Analytics::AbTesting::RemoteConfigManager>();
@@ -90,13 +92,14 @@ engine::Task<> StartScreenLoader::RunStartUp() {
 
     engine::Task<> loads = LoadAllData();
     co_await loads;
-    // The map of finished tutorials always exists here: a record without one reads as an empty map, and
-    // a null one fails its load, which keeps the default (empty) record.
+    // A saved record may hold no map of finished tutorials at all; every tutorial asks it later.
+    auto& tutorials = _saveDataHolder->TutorialData->TutorialsCompleted;
+    if (!tutorials) tutorials.emplace();
 
     engine::StartTask(engine::TaskOwner::Project(GetWorld()), _adService->Initialize(),
                       "AdService.Initialize");
     _socialSdkInit->Init();
-    engine::Task<> remoteConfig = _remoteConfig->Initialize();
+    engine::Task<> remoteConfig = _remoteConfig->Initialize(*_jsonSerializer);
     co_await remoteConfig;
 
     if (_saveDataHolder->ProgressData->IsFirstLaunch) {

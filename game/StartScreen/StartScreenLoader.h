@@ -39,6 +39,9 @@ class SaveDataHolder;
 namespace game::SceneLoading {
 class ISceneLoader;
 }
+namespace game::SaveLoad::Contracts {
+class IJsonSerializer;
+}
 namespace game::VirelSDK::Integrations {
 class SocialSdkInit;
 }
@@ -83,6 +86,7 @@ private:
     engine::Handle<Audio::IAudioService> _audioService;
     std::shared_ptr<Ads::IAdService> _adService;
     std::shared_ptr<SceneLoading::ISceneLoader> _sceneLoader;
+    std::shared_ptr<SaveLoad::Contracts::IJsonSerializer> _jsonSerializer;
     std::shared_ptr<Levels::LevelsData> _levelsData;
     FirstScene* _firstScene = nullptr;  // --scene, if given
     std::shared_ptr<WalletService::IWallet> _wallet;

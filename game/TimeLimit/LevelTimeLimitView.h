@@ -17,7 +17,7 @@ public:
 
     static constexpr auto Fields() {
         return std::tuple{engine::Field("_timeLeft", &LevelTimeLimitView::_timeLeft),
-                          engine::Field("_infinityIcon", &LevelTimeLimitView::_infinityIcon)};
+                          engine::Field("_infinityIcon", &LevelTimeLimitView::_infinityIcon).Required()};
     }
 
     void Construct(engine::Container& container) override;

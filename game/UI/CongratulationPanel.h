@@ -20,9 +20,10 @@ public:
 
     static constexpr auto Fields() {
         using P = CongratulationPanel;
-        return std::tuple{engine::Field("_root", &P::_root), engine::Field("RewardButton", &P::_rewardButton),
-                          engine::Field("RewardAdButton", &P::_rewardAdButton),
-                          engine::Field("CoinIconTransform", &P::_coinIconTransform)};
+        return std::tuple{engine::Field("_root", &P::_root).Required(),
+                          engine::Field("RewardButton", &P::_rewardButton).Required(),
+                          engine::Field("RewardAdButton", &P::_rewardAdButton).Required(),
+                          engine::Field("CoinIconTransform", &P::_coinIconTransform).Required()};
     }
 
     engine::ui::Button* RewardButton() const { return _rewardButton.Get(); }

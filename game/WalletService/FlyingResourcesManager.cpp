@@ -38,13 +38,22 @@ void FlyingResourcesManager::Construct(engine::Container& container) {
 }
 
 void FlyingResourcesManager::OnCreate() {
+    try {
+        SetUp();
+    } catch (const std::exception& e) {
+        _setUpProblem = e.what();
+        throw;
+    }
+}
+
+void FlyingResourcesManager::SetUp() {
     _minMaxCurve = engine::MinMaxCurve(1.0f, _firstCurve, _secondCurve);
     const ResourceData* row = _resourcesConfig->Get(_resourceType);
     if (!row)
         throw engine::InvalidOperationException("No flying resource is configured for '" +
                                                 engine::EnumToString(_resourceType) + "'.");
     _template = row->FlyingResourceView;
-    _pool = std::make_unique<ItemPool>(engine::PoolCallbacks<engine::Handle<FlyingResourceView>>{
+    auto pool = std::make_unique<ItemPool>(engine::PoolCallbacks<engine::Handle<FlyingResourceView>>{
         .create = [this] { return engine::HandleOf(_template.Instantiate(Owner())); },
         .onGet = [](engine::Handle<FlyingResourceView>& item) { item->Owner().SetActive(true); },
         .onRelease = [](engine::Handle<FlyingResourceView>& item) { item->Owner().SetActive(false); },
@@ -52,7 +61,9 @@ void FlyingResourcesManager::OnCreate() {
         .defaultCapacity = 10,
         .maxSize = 10000,
     });
-    _pool->Prewarm(static_cast<size_t>(std::max(0, _poolWarmupAmount)));
+    pool->Prewarm(static_cast<size_t>(std::max(0, _poolWarmupAmount)));
+    // Only a pool that could make its items is kept: Play refuses to fly without one.
+    _pool = std::move(pool);
 }
 
 glm::vec2 FlyingResourcesManager::FlightPoint(const engine::Object& object, bool isWorldTransform) const {
@@ -66,6 +77,10 @@ glm::vec2 FlyingResourcesManager::FlightPoint(const engine::Object& object, bool
 
 void FlyingResourcesManager::Play(const engine::Object& from, const engine::Object& to, int amount,
                                   float duration, bool isWorldTransforms) {
+    if (!_pool)
+        throw engine::InvalidOperationException(
+            "Cannot fly '" + engine::EnumToString(_resourceType) + "': the flying resources were not set up" +
+            (_setUpProblem.empty() ? std::string(" (the manager was never created)") : ": " + _setUpProblem));
     const glm::vec2 start = FlightPoint(from, isWorldTransforms);
     const glm::vec2 target = FlightPoint(to, isWorldTransforms);
     for (int i = 0; i < amount; ++i)

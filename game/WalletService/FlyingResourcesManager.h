@@ -9,6 +9,7 @@
 // Everything counts scaled game time: at time scale 0 the items stand still.
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "engine/anim/AnimationCurve.h"
@@ -40,21 +41,24 @@ public:
     // Starts amount flights of about duration seconds and returns before any item has moved. The two
     // points are read now (a target that moves later is not followed): an interface element gives its
     // screen position; another object gives its world position converted to a screen point by the main
-    // camera when isWorldTransforms, or its x and y as they are otherwise.
+    // camera when isWorldTransforms, or its x and y as they are otherwise. A manager whose set-up
+    // failed (no flying item configured for its resource) throws, naming the resource and the reason.
     void Play(const engine::Object& from, const engine::Object& to, int amount, float duration,
               bool isWorldTransforms);
 
     const ItemPool& Pool() const { return *_pool; }
 
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("_resourceType", &FlyingResourcesManager::_resourceType),
-                          engine::Field("_resourcesConfig", &FlyingResourcesManager::_resourcesConfig),
-                          engine::Field("_firstCurve", &FlyingResourcesManager::_firstCurve),
-                          engine::Field("_secondCurve", &FlyingResourcesManager::_secondCurve),
-                          engine::Field("_poolWarmupAmount", &FlyingResourcesManager::_poolWarmupAmount)};
+        return std::tuple{
+            engine::Field("_resourceType", &FlyingResourcesManager::_resourceType),
+            engine::Field("_resourcesConfig", &FlyingResourcesManager::_resourcesConfig).Required(),
+            engine::Field("_firstCurve", &FlyingResourcesManager::_firstCurve),
+            engine::Field("_secondCurve", &FlyingResourcesManager::_secondCurve),
+            engine::Field("_poolWarmupAmount", &FlyingResourcesManager::_poolWarmupAmount)};
     }
 
 private:
+    void SetUp();
     glm::vec2 FlightPoint(const engine::Object& object, bool isWorldTransform) const;
     engine::Task<> Fly(engine::Handle<FlyingResourceView> item, glm::vec2 from, glm::vec2 to, float duration);
 
@@ -69,6 +73,7 @@ private:
     engine::TemplateRef<FlyingResourceView> _template;
     std::unique_ptr<ItemPool> _pool;
     std::shared_ptr<engine::Camera> _camera;
+    std::string _setUpProblem;
 };
 
 }  // namespace game::WalletService

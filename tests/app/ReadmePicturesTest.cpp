@@ -28,11 +28,12 @@ std::ostream& operator<<(std::ostream& os, const Picture& p) {
     return os << p.file;
 }
 
+// The remote configuration is ready at once, so a level is up 30 frames after the start.
 const Picture kPictures[] = {
-    {"level1.png", "Level1", 420},  // yogurt on the salad, the kiwi on top, blueberries and mint to go
-    {"level2.png", "Level2", 395},  // the batter poured into the buttered pan
-    {"level3.png", "Level3", 380},  // the tomato going onto the half-built burger
-    {"reward.png", "Level1", 780},  // the reward panel, the first coins flying
+    {"level1.png", "Level1", 390},  // yogurt on the salad, the kiwi on top, blueberries and mint to go
+    {"level2.png", "Level2", 365},  // the batter poured into the buttered pan
+    {"level3.png", "Level3", 350},  // the tomato going onto the half-built burger
+    {"reward.png", "Level1", 750},  // the reward panel, the first coins flying
 };
 
 // The README's own command for the picture, with a fresh --data-dir added by the test.

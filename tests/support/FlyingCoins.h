@@ -15,7 +15,10 @@
 namespace testing_support {
 
 // The templates live in `templates`, a scene that never goes live; keep it as long as the world.
-inline void BindFlyingCoins(engine::World& world, engine::Scene& templates) {
+// rowType is the resource the configuration's one row is for (another than coins breaks the set-up).
+inline void BindFlyingCoins(
+    engine::World& world, engine::Scene& templates,
+    game::WalletService::ResourceType rowType = game::WalletService::ResourceType::Coin) {
     using namespace game::WalletService;
     engine::Object& coin = templates.CreateObject("FlyingCoin");
     coin.AddComponent<engine::ui::RectTransform>().sizeDelta = {96, 96};
@@ -23,7 +26,7 @@ inline void BindFlyingCoins(engine::World& world, engine::Scene& templates) {
     coin.AddComponent<FlyingResourceView>();
 
     ResourceData row;
-    row.Type = ResourceType::Coin;
+    row.Type = rowType;
     row.FlyingResourceView =
         engine::TemplateRef<FlyingResourceView>(engine::TemplateSource::FromObject(coin));
     auto config = std::make_shared<ResourcesConfig>(std::vector<ResourceData>{row});

@@ -82,6 +82,7 @@ struct FakeRenderer : engine::Component, engine::Drawable {
     engine::SortingLayer layer;
     int order;
     FakeRenderer(engine::SortingLayer l, int o) : layer(l), order(o) {}
+    const engine::Drawable* AsDrawable() const override { return this; }
     void Submit(engine::DrawList&, const engine::RenderContext&) const override {}
     engine::SortingLayer GetSortingLayer() const override { return layer; }
     int GetSortingOrder() const override { return order; }

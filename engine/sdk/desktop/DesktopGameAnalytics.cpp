@@ -26,7 +26,10 @@ void DesktopGameAnalytics::Initialize() {
     _journal->Write(Sdk, "initialize");
     if (_initialized) return;
     _initialized = true;
-    _scheduler.After(_remoteConfigLocation.readySeconds, [this] { LoadRemoteConfigs(); });
+    if (_remoteConfigLocation.readySeconds > 0.0f)
+        _scheduler.After(_remoteConfigLocation.readySeconds, [this] { LoadRemoteConfigs(); });
+    else
+        LoadRemoteConfigs();
 }
 
 void DesktopGameAnalytics::LoadRemoteConfigs() {

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop stand-in of the game-analytics SDK: every call goes to the event journal. The remote
-// configuration is read a moment after Initialize from remote-config.json in the data folder when
-// there is one, else from the content's config/remote-config.json.
+// configuration is read from remote-config.json in the data folder when there is one, else from the
+// content's config/remote-config.json. With no network to wait for it is ready as soon as Initialize
+// returns; readySeconds delays it, to exercise the game's waiting path as on a device.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,7 +20,7 @@ namespace engine::sdk {
 struct RemoteConfigLocation {
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder;
-    float readySeconds = 0.5f;
+    float readySeconds = 0.0f;
 
     // The file that will be read: the data folder's override if present, else the content default.
     std::filesystem::path Resolve() const;

@@ -23,7 +23,8 @@ void BindDesktopSdks(Container& container, World& world, DesktopSdkSettings sett
     });
     container.BindFactory<IGameAnalytics>([&world, journal, settings](Container&) {
         return std::make_shared<DesktopGameAnalytics>(
-            world, journal, RemoteConfigLocation{settings.dataFolder, settings.contentFolder});
+            world, journal,
+            RemoteConfigLocation{settings.dataFolder, settings.contentFolder, settings.remoteConfigSeconds});
     });
     container.BindFactory<IAppAnalytics>(
         [&world, journal](Container&) { return std::make_shared<DesktopAppAnalytics>(world, journal); });

@@ -17,6 +17,8 @@ struct DesktopSdkSettings {
     // None: the IAdPresenter bound in the container (the app binds the drawn one), else ads draw nothing
     // and only keep their time.
     std::shared_ptr<IAdPresenter> adPresenter;
+    // Seconds after Initialize until the remote configuration is ready; 0 makes it ready at once.
+    float remoteConfigSeconds = 0.0f;
 };
 
 inline constexpr const char* AnalyticsJournalFileName = "analytics.jsonl";

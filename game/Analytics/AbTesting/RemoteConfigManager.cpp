@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Analytics/AbTesting/RemoteConfigDto.h"
+#include "game/SaveLoad/Contracts/ISerializer.h"
 
 namespace game::Analytics::AbTesting {
 namespace {
@@ -55,9 +56,24 @@ bool RemoteConfigManager::IsRemoteConfigsReady() const {
     return _gameAnalytics->IsRemoteConfigsReady();
 }
 
-engine::Task<> RemoteConfigManager::Initialize() {
+engine::Task<> RemoteConfigManager::Initialize(SaveLoad::Contracts::ISerializer&) {
     Read();
     return engine::Task<>::Completed();
+}
+
+engine::Task<std::vector<std::string>> RemoteConfigManager::GetLevelsOrder(
+    std::string_view json, SaveLoad::Contracts::ISerializer& serializer) {
+    std::vector<std::string> order;
+    try {
+        const engine::Json value = serializer.DeserializeValue(json);
+        engine::JsonReadContext plain;
+        engine::FromJson(value, order, plain);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string(LogPrefix) + "got error on parsing levels order json " +
+                           std::string(json) + ": " + e.what());
+        order.clear();
+    }
+    return engine::Task<std::vector<std::string>>::FromResult(std::move(order));
 }
 
 void RemoteConfigManager::Read() {

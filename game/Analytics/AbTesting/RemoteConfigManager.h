@@ -5,11 +5,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/di/Container.h"
 #include "engine/sdk/GameAnalytics.h"
 #include "engine/tasks/Task.h"
 #include "game/Analytics/AbTesting/RemoteTypes.h"
+
+namespace game::SaveLoad::Contracts {
+class ISerializer;
+}
 
 namespace game::Analytics::AbTesting {
 
@@ -21,8 +28,16 @@ public:
     // The service's flag that its configuration has arrived.
     bool IsRemoteConfigsReady() const;
     // Reads the configuration now; the task is complete on return. A configuration that cannot be read
-    // is logged and changes nothing: outside input must not stop the start-up.
-    engine::Task<> Initialize();
+    // is logged and changes nothing: outside input must not stop the start-up. The start-up hands in
+    // the project's JSON serializer; the flat text values need none of it.
+    engine::Task<> Initialize(SaveLoad::Contracts::ISerializer& serializer);
+
+    // The order of level names the configuration's LevelsOrderJson would give: json read as a list of
+    // texts. Anything else is logged as an error and gives an empty list. The levels keep their
+    // catalogue order for now, so nothing asks for it yet.
+    static engine::Task<std::vector<std::string>> GetLevelsOrder(
+        std::string_view json, SaveLoad::Contracts::ISerializer& serializer);
+    static constexpr const char* LogPrefix = "[ABTest] ";
 
     AbTesting::InterstitialType InterstitialType() const { return _interstitialType; }
     AbTesting::ProgressBarType ProgressBarType() const { return _progressBarType; }

@@ -58,7 +58,7 @@ public:
                        engine::Field("audioClipUp", &D::audioClipUp),
                        engine::Field("audioClipDrop", &D::audioClipDrop),
                        engine::Field("spriteOnDrag", &D::spriteOnDrag),
-                       engine::Field("_targets", &D::_targets),
+                       engine::Field("_targets", &D::_targets).RequiredUnless("isClick"),
                        engine::Field("_snapDistance", &D::_snapDistance),
                        engine::Field("changeSprite", &D::changeSprite),
                        engine::Field("spriteToChange", &D::spriteToChange),

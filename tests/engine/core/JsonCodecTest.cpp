@@ -203,6 +203,42 @@ TEST(JsonCodec, StrictReadingRefusesUnknownKeysAndLenientReadingIgnoresThem) {
     }
 }
 
+// A record with rules, as a save file might hold it after the rules were added.
+struct Portion {
+    std::string dish;
+    float share = 0.5f;
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field("dish", &Portion::dish).Required(),
+                          engine::Field("share", &Portion::share).Range(0, 1)};
+    }
+};
+
+TEST(JsonCodec, OnlyStrictReadingKeepsTheFieldsRules) {
+    const Json j = Json::parse(R"({"share": 2})");
+    Portion lenient;
+    engine::FromJson(j, lenient);
+    EXPECT_EQ(lenient.share, 2.0f) << "a save is read as it is";
+
+    engine::JsonReadContext strict;
+    strict.strict = true;
+    for (auto [text, path, problem] :
+         {std::tuple{R"({"share": 2})", "dish", "required, but not given"},
+          std::tuple{R"({"dish": "soup", "share": 2})", "share", "2 is outside the range 0..1"},
+          std::tuple{R"({"dish": "", "share": 0})", "dish", "required, but empty"}}) {
+        Portion r;
+        try {
+            engine::FromJson(Json::parse(text), r, strict);
+            ADD_FAILURE() << text << " was read";
+        } catch (const FieldError& e) {
+            EXPECT_EQ(e.Path(), path) << text;
+            EXPECT_EQ(e.Problem(), problem) << text;
+        }
+    }
+    Portion edge;
+    engine::FromJson(Json::parse(R"({"dish": "soup", "share": 1})"), edge, strict);
+    EXPECT_EQ(edge.share, 1.0f) << "the ends of the range are within it";
+}
+
 TEST(EnumNames, ByNameIgnoringCaseOnRequest) {
     EXPECT_EQ(engine::EnumToString(Flavor::Salty), "Salty");
     EXPECT_EQ(engine::EnumToString(static_cast<Flavor>(7)), "7");

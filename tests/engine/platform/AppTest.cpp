@@ -424,6 +424,44 @@ TEST(CommandLineOptions, EveryOptionLandsInItsField) {
     EXPECT_EQ(defaults.ScreenshotFrame(), 30);
 }
 
+// Moves its object once, at a given frame.
+struct MoveAt : engine::Component {
+    int frame;
+    explicit MoveAt(int f) : frame(f) {}
+    void OnUpdate() override {
+        if (GetTime().FrameCount() == frame) Owner().SetLocalPosition({0.5f, 0, 0});
+    }
+};
+
+TEST(AppTest, AnIdleScreenIsPresentedOnceAndAMovedSpriteOnceMore) {
+    auto backend = std::make_shared<HeadlessBackend>(glm::ivec2{160, 90});
+    App app(Headless(30), backend);
+    app.GetHooks().showStartScene = [](App& a) {
+        engine::Object& o = a.GetWorld().ActiveScene().CreateObject("s");
+        o.AddComponent<engine::SpriteRenderer>(rendertest::SolidSprite(4, 4, {255, 0, 0, 255}));
+        o.AddComponent<MoveAt>(10);
+    };
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.FramesRun(), 30);
+    EXPECT_EQ(backend->FramesPresented(), 2);
+    EXPECT_EQ(backend->FramesDrawn(), 2);
+}
+
+TEST(AppTest, TheScreenshotFrameIsDrawnEvenWhenNothingChanged) {
+    AppOptions o = Headless(6);
+    o.screenshot = TempPng("idle");
+    o.screenshotFrame = 5;
+    auto backend = std::make_shared<HeadlessBackend>(glm::ivec2{160, 90});
+    App app(o, backend);
+    app.GetHooks().showStartScene = [](App& a) {
+        a.GetWorld().ActiveScene().CreateObject("s").AddComponent<engine::SpriteRenderer>(
+            rendertest::SolidSprite(400, 400, {255, 0, 0, 255}));
+    };
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(backend->FramesDrawn(), 2) << "the first frame and the screenshot's";
+    EXPECT_EQ(engine::LoadImageFile(o.screenshot).At(80, 45), (engine::Rgba8{255, 0, 0, 255}));
+}
+
 TEST(CommandLineOptions, TheExecutableNamesTheGameTheEngineDoesNot) {
     const engine::AppIdentity kitchen{.name = "kitchen",
                                       .summary = "two burners and a sink",

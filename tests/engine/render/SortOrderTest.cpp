@@ -162,6 +162,7 @@ TEST(SortOrderHierarchy, NoCameraDrawsNothingAndNoBackendStillBuildsTheList) {
 
 // A drawable that fails must not take the frame with it.
 struct FailingDrawable : engine::Component, engine::Drawable {
+    const engine::Drawable* AsDrawable() const override { return this; }
     void Submit(engine::DrawList&, const engine::RenderContext&) const override {
         throw engine::InvalidOperationException("broken drawable");
     }

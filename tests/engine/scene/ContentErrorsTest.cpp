@@ -27,7 +27,34 @@ const BrokenCase kCases[] = {
     {"unknown component type", R"([{"type": "NoSuchThing"}])", "Probe", "NoSuchThing", "",
      "unknown component type"},
     {"unknown field", R"([{"type": "TestItem", "fields": {"stepid": 3}}])", "Probe", "TestItem", "stepid",
-     "unknown field"},
+     "unknown field; did you mean 'stepId'?"},
+    {"misspelt field",
+     R"([{"type": "TestNeedy", "fields": {"home": "Table", "isClick": true, "shrae": 0.2}}])", "Probe",
+     "TestNeedy", "shrae", "unknown field; did you mean 'share'?"},
+    {"required field not given", R"([{"type": "TestNeedy", "fields": {"targets": ["Table"]}}])", "Probe",
+     "TestNeedy", "home", "required, but not given"},
+    {"required field null", R"([{"type": "TestNeedy", "fields": {"home": null, "targets": ["Table"]}}])",
+     "Probe", "TestNeedy", "home", "required, but null"},
+    {"required list empty", R"([{"type": "TestNeedy", "fields": {"home": "Table", "targets": []}}])", "Probe",
+     "TestNeedy", "targets", "required unless 'isClick' is true, but empty"},
+    {"required unless, not waived",
+     R"([{"type": "TestNeedy", "fields": {"home": "Table", "isClick": false}}])", "Probe", "TestNeedy",
+     "targets", "required unless 'isClick' is true, but not given"},
+    {"value above its range",
+     R"([{"type": "TestNeedy", "fields": {"home": "Table", "isClick": true, "share": 1.5}}])", "Probe",
+     "TestNeedy", "share", "1.5 is outside the range 0..1"},
+    {"value below its range",
+     R"([{"type": "TestNeedy", "fields": {"home": "Table", "isClick": true, "share": -0.25}}])", "Probe",
+     "TestNeedy", "share", "-0.25 is outside the range 0..1"},
+    {"required field of a record in a list",
+     R"([{"type": "TestNeedy", "fields": {"home": "Table", "isClick": true, "steps": [{"at": "Table"}, {"order": 2}]}}])",
+     "Probe", "TestNeedy", "steps[1].at", "required, but not given"},
+    {"ranged field of a record in a list",
+     R"([{"type": "TestNeedy", "fields": {"home": "Table", "isClick": true, "steps": [{"at": "Table", "order": 11}]}}])",
+     "Probe", "TestNeedy", "steps[0].order", "11 is outside the range 0..10"},
+    {"misspelt field of a record in a list",
+     R"([{"type": "TestNeedy", "fields": {"home": "Table", "isClick": true, "steps": [{"at": "Table", "ordre": 1}]}}])",
+     "Probe", "TestNeedy", "steps[0].ordre", "unknown field; did you mean 'order'?"},
     {"wrong kind of value", R"([{"type": "TestItem", "fields": {"stepId": "three"}}])", "Probe", "TestItem",
      "stepId", "expected a whole number, got a text"},
     {"number out of range", R"([{"type": "TestItem", "fields": {"stepId": 99999999999}}])", "Probe",
@@ -148,6 +175,46 @@ TEST(ContentErrorsAll, EveryProblemOfAFileIsReportedInOneGo) {
         EXPECT_NE(text.find("object 'B', component 'Missing'"), std::string::npos) << text;
         EXPECT_NE(text.find("object 'C', field 'position'"), std::string::npos) << text;
     }
+}
+
+TEST(ContentErrorsAll, AComponentWithoutFieldsIsToldEveryRequiredOne) {
+    TempContent content;
+    engine::World world;
+    content.Write("scenes/Bare.scene.json",
+                  R"({"objects": [{"name": "Cook", "components": [{"type": "TestNeedy"}]},
+        {"name": "Clicker", "components": [{"type": "TestNeedy", "fields": {"home": "Cook", "isClick": true}}]},
+        {"name": "Dragger", "components": [{"type": "TestNeedy", "fields": {"home": "Cook", "targets": ["Cook"],
+                                                                            "share": 1, "steps": [{"at": "Cook", "order": 10}]}}]}]})");
+    engine::Content loader(world, content.Dir());
+    try {
+        loader.BuildScene("Bare");
+        FAIL() << "a component without its required fields loaded";
+    } catch (const engine::ContentError& e) {
+        std::vector<std::string> found;
+        for (const engine::ContentProblem& p : e.Problems())
+            found.push_back(p.object + " " + p.field + ": " + p.problem);
+        EXPECT_EQ(found, (std::vector<std::string>{
+                             "Cook home: required, but not given",
+                             "Cook targets: required unless 'isClick' is true, but not given"}))
+            << "a click needs no targets; values on the ends of their ranges are within them";
+    }
+}
+
+TEST(FieldNames, TheNearestDeclaredNameIsOfferedOnlyWhenItIsNear) {
+    const std::vector<std::string_view> controller{"_config", "customLastStep", "lastStep", "_levelsData",
+                                                   "_levelFinal"};
+    struct Case {
+        const char* key;
+        const char* nearest;  // empty: nothing is near
+    };
+    for (const Case& c : {Case{"_levelFinall", "_levelFinal"}, Case{"LevelFinal", "_levelFinal"},
+                          Case{"LevelConfig", "_config"}, Case{"lastStpe", "lastStep"},
+                          Case{"customlaststep", "customLastStep"}, Case{"smoke", ""}, Case{"x", ""},
+                          Case{"_levels", "_levelsData"}}) {
+        auto nearest = engine::detail::NearestName(c.key, controller);
+        EXPECT_EQ(nearest ? std::string(*nearest) : std::string(), c.nearest) << c.key;
+    }
+    EXPECT_EQ(engine::detail::UnknownFieldProblem("smoke", controller), "unknown field");
 }
 
 TEST(ContentErrorsAll, BadFilesAsAWhole) {

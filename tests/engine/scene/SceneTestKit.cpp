@@ -55,6 +55,7 @@ ENGINE_REGISTER_COMPONENT(scenetest::Handle2, "TestHandle")
 ENGINE_REGISTER_COMPONENT(scenetest::Everything, "TestEverything")
 ENGINE_REGISTER_COMPONENT(scenetest::Installer, "TestInstaller")
 ENGINE_REGISTER_COMPONENT(scenetest::NeedsCounter, "TestNeedsCounter")
+ENGINE_REGISTER_COMPONENT(scenetest::Needy, "TestNeedy")
 ENGINE_REGISTER_CONFIG_ASSET(scenetest::Settings, "TestSettings")
 
 }  // namespace scenetest

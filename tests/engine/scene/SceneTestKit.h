@@ -131,6 +131,33 @@ public:
     }
 };
 
+// A step of a Needy: where it happens, and its order in 0..10.
+struct NeedyStep {
+    engine::Handle<engine::Object> at;
+    int order = 0;
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field("at", &NeedyStep::at).Required(),
+                          engine::Field("order", &NeedyStep::order).Range(0, 10)};
+    }
+};
+
+// Fields with rules: a home it cannot work without, targets it needs unless it is a click, a share
+// in 0..1 and steps whose records have rules of their own.
+class Needy : public engine::Component {
+public:
+    engine::Handle<engine::Object> home;
+    bool isClick = false;
+    std::vector<engine::Handle<engine::Object>> targets;
+    float share = 0.5f;
+    std::vector<NeedyStep> steps;
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field("home", &Needy::home).Required(), engine::Field("isClick", &Needy::isClick),
+            engine::Field("targets", &Needy::targets).RequiredUnless("isClick"),
+            engine::Field("share", &Needy::share).Range(0, 1), engine::Field("steps", &Needy::steps)};
+    }
+};
+
 // Something the scene installer binds and components resolve in Construct.
 struct Counter {
     int value = 0;

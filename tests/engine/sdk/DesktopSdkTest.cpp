@@ -31,16 +31,23 @@ struct DesktopSdks : ::testing::Test {
     testsupport::TempFolder content;
     World world;
     std::shared_ptr<NullAdPresenter> presenter = std::make_shared<NullAdPresenter>(world);
+    float remoteConfigSeconds = 0.0f;
 
     void SetUp() override {
         content.Write("config/remote-config.json", R"({"InterstitialType": "LevelStart"})");
-        BindDesktopSdks(world.ProjectContainer(), world,
-                        {data.Path(), content.Path(), DesktopAdSettings{}, presenter});
     }
     template <class T>
     T& Get() {
+        if (!_bound)
+            BindDesktopSdks(
+                world.ProjectContainer(), world,
+                {data.Path(), content.Path(), DesktopAdSettings{}, presenter, remoteConfigSeconds});
+        _bound = true;
         return world.ProjectContainer().Resolve<T>();
     }
+
+private:
+    bool _bound = false;
 };
 
 TEST_F(DesktopSdks, EveryAnalyticsCallIsOneJsonLineInTheDataFolder) {
@@ -80,14 +87,24 @@ TEST_F(DesktopSdks, AnUnwritableDataFolderOnlyLogs) {
     EXPECT_TRUE(log.Contains("\"eventId\":\"B\""));
 }
 
-TEST_F(DesktopSdks, RemoteConfigurationComesFromContentAMomentAfterInitialise) {
+TEST_F(DesktopSdks, RemoteConfigurationFromContentIsReadyAsSoonAsInitialiseReturns) {
     auto& analytics = Get<IGameAnalytics>();
     world.RunFrames(60, Step);
     EXPECT_FALSE(analytics.IsRemoteConfigsReady()) << "not before the SDK is started";
     analytics.Initialize();
+    EXPECT_TRUE(analytics.IsRemoteConfigsReady());
+    EXPECT_EQ(analytics.GetRemoteConfigsContentAsString(), R"({"InterstitialType": "LevelStart"})");
+}
+
+TEST_F(DesktopSdks, ADelaySettingMakesTheRemoteConfigurationWaitThatLong) {
+    remoteConfigSeconds = 0.5f;
+    auto& analytics = Get<IGameAnalytics>();
+    analytics.Initialize();
     world.RunFrames(1, Step);
     EXPECT_FALSE(analytics.IsRemoteConfigsReady());
-    EXPECT_TRUE(world.RunUntil([&] { return analytics.IsRemoteConfigsReady(); }, 60, Step));
+    world.RunFrames(24, Step);
+    EXPECT_FALSE(analytics.IsRemoteConfigsReady()) << "ready before its delay";
+    EXPECT_TRUE(world.RunUntil([&] { return analytics.IsRemoteConfigsReady(); }, 12, Step));
     EXPECT_EQ(analytics.GetRemoteConfigsContentAsString(), R"({"InterstitialType": "LevelStart"})");
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
 #include "support/UiWorld.h"
 
 namespace {
@@ -82,6 +87,68 @@ TEST(RectTransform, FollowsTheScreenSize) {
     ExpectNear(rect.ScreenCorners()[1], {1280, 360 - 100.0f / 3.0f}, "720p");
     w.camera->SetScreenSize({1920, 1080});
     ExpectNear(rect.ScreenCorners()[1], {1920, 490}, "1080p");
+}
+
+// Placements are remembered between questions; every change above an element must still move it.
+TEST(RectTransform, ALeafFollowsEachChangeOfItsAncestorsAndOfTheHierarchy) {
+    UiWorld w;
+    auto& outer = w.Element("Outer", {0, 0}, {400, 400});
+    auto& middle = w.Element("Middle", {0, 0}, {200, 200}, &outer.Owner());
+    middle.anchorMin = {0, 0};
+    middle.anchorMax = {1, 1};
+    middle.sizeDelta = {-100, -100};  // 300x300 inside the outer 400x400
+    auto& leaf = w.Element("Leaf", {0, 0}, {10, 10}, &middle.Owner());
+    leaf.anchorMin = leaf.anchorMax = {1, 1};  // the middle's top-right corner
+    ExpectNear(leaf.ScreenPosition(), w.Screen({150, 150}), "at first");
+
+    outer.anchoredPosition = {100, 0};
+    ExpectNear(leaf.ScreenPosition(), w.Screen({250, 150}), "the outer element moved");
+    outer.sizeDelta = {600, 400};
+    ExpectNear(leaf.ScreenPosition(), w.Screen({350, 150}), "the outer element grew");
+    middle.Owner().SetLocalScale({0.5f, 0.5f, 1});
+    ExpectNear(leaf.ScreenPosition(), w.Screen({100 + 125, 75}), "the middle one shrank");
+    w.camera->SetScreenSize({1920, 1080});
+    ExpectNear(leaf.ScreenPosition(), w.Screen({225, 75}), "the screen changed size");
+
+    auto& other = w.Element("Other", {-500, 0}, {100, 100});
+    leaf.Owner().SetParent(&other.Owner(), false);
+    ExpectNear(leaf.ScreenPosition(), w.Screen({-450, 50}), "moved under another parent");
+
+    // The rectangle in between goes: the leaf is placed in the next one up.
+    leaf.Owner().SetParent(&middle.Owner(), false);
+    middle.Destroy();
+    ExpectNear(leaf.ScreenPosition(), w.Screen({300 + 100, 200}), "the middle rectangle destroyed");
+    w.Frame();
+    ExpectNear(leaf.ScreenPosition(), w.Screen({400, 200}), "and freed");
+}
+
+// The same placements however the question is asked: while the frame is drawn and outside it.
+TEST(RectTransform, ADeepChainIsPlacedAsItsLevelsSay) {
+    UiWorld w;
+    engine::Object* parent = &w.canvasObject;
+    engine::ui::RectTransform* leaf = nullptr;
+    for (int depth = 0; depth < 12; ++depth) {
+        leaf = &w.Element("Level" + std::to_string(depth), {10, 0}, {0, 0}, parent);
+        leaf->anchorMin = {0, 0};
+        leaf->anchorMax = {1, 1};
+        parent = &leaf->Owner();
+    }
+    leaf->Owner().AddComponent<engine::ui::Image>();
+    engine::RenderSystem render(w.world);
+    // The drawn image covers the leaf's rectangle; the first vertex is its top-left corner.
+    auto drawnTopLeft = [&] {
+        engine::DrawList list;
+        render.BuildFrame(list);
+        return list.Items().empty() ? glm::vec2(NAN) : list.Items()[0].vertices[0].position;
+    };
+    // Each level is as large as the canvas and 10 units further right.
+    ExpectNear(leaf->ScreenPosition(), w.Screen({120, 0}), "twelve steps of 10");
+    ExpectNear(leaf->Size(), {1920, 1080}, "stretched all the way down");
+    ExpectNear(drawnTopLeft(), w.Screen({120 - 960, 540}), "drawn there");
+    w.canvasObject.Child(0).SetLocalScale({0.5f, 0.5f, 1});
+    ExpectNear(drawnTopLeft(), w.Screen({10 + (110 - 960) * 0.5f, 270}),
+               "drawn again after the top level halved");
+    ExpectNear(leaf->ScreenPosition(), w.Screen({10 + 110 * 0.5f, 0}), "asked after the drawing");
 }
 
 }  // namespace

@@ -80,8 +80,13 @@ TEST(IntExtensions, LayerMaskValueSetsBitValueMod32) {
         {32, 1},  {33, 2}, {-1, std::numeric_limits<int32_t>::min()},
         {-32, 1},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(IntExtensions::ToLayerMaskValue(c.value), c.mask) << c.value;
+        EXPECT_EQ(IntExtensions::ToLayerMask(c.value).value, c.mask) << c.value;
+        EXPECT_EQ(LayerMaskExtensions::ToLayer(IntExtensions::ToLayerMask(c.value).value),
+                  ((c.value % 32) + 32) % 32)
+            << "the mask holds that one layer";
+    }
 }
 
 TEST(LayerMaskExtensions, ContainsAndToLayer) {

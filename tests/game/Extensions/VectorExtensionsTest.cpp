@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -111,6 +112,35 @@ TEST(VectorExtensions, RandomPointsStayWhereTheySay) {
     }
     EXPECT_TRUE(sawNearStart && sawNearEnd);
     EXPECT_EQ(VectorExtensions::GetRandom({2, 2}), 2);
+}
+
+TEST(VectorExtensions, IsOnScreenMeasuresTheViewportWithAnOffsetOnEverySide) {
+    // 16:9, 10.8 units tall, looking at (2, 1): the view spans x -7.6..11.6 and y -4.4..6.4, and a
+    // tenth of the viewport is 1.92 units across and 1.08 up.
+    engine::Camera camera;
+    camera.SetScreenSize({1920, 1080});
+    camera.SetPosition({2, 1});
+    struct Case {
+        glm::vec3 pos;
+        glm::vec2 offset;
+        bool onScreen;
+    };
+    const Case cases[] = {
+        {{2, 1, 0}, {0, 0}, true},
+        {{11.5f, 6.3f, -3}, {0, 0}, true},  // near the corner; z does not
+                                            // count
+        {{-7.7f, 1, 0}, {0, 0}, false},
+        {{2, 6.5f, 0}, {0, 0}, false},
+        {{11.7f, 1, 0}, {0, 0}, false},
+        {{2, -4.5f, 0}, {0, 0}, false},
+        {{-7.7f, 1, 0}, {0.1f, 0}, true},
+        {{2, 6.5f, 0}, {0, 0.1f}, true},
+        {{-9.6f, 1, 0}, {0.1f, 0}, false},  // widened by a tenth, not more
+        {{2, 1, 0}, {-0.6f, 0}, false},     // a negative offset narrows it past the middle
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VectorExtensions::IsOnScreen(c.pos, camera, c.offset), c.onScreen)
+            << c.pos.x << "," << c.pos.y << " offset " << c.offset.x << "," << c.offset.y;
 }
 
 }  // namespace

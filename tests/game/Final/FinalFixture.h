@@ -103,6 +103,11 @@ public:
         return _first;
     }
     int Frames() const { return _frames; }
+    // Watches one more moment, from now on.
+    void Watch(std::string name, std::function<bool()> probe) {
+        _probes[std::move(name)] = std::move(probe);
+        Note();
+    }
 
 private:
     void Note() {

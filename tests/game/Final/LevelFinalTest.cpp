@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
 #include "game/Levels/ProgressData.h"
+#include "game/SaveLoad/JsonObjectSerializer.h"
 #include "game/SaveLoad/SaveLoadServiceAssembly.h"
 
 namespace final_test {
@@ -35,14 +36,26 @@ TEST_P(Sequence, RunsOnItsFixedTimeline) {
     f.gameAnalytics->remoteConfigs = std::string(R"({"InterstitialType": ")") + c.remoteConfig + "\"}";
     f.gameAnalytics->remoteConfigsReady = true;
     auto remote = std::make_shared<game::Analytics::AbTesting::RemoteConfigManager>(f.gameAnalytics);
-    auto read = engine::StartTask(engine::TaskOwner::Project(f.world), remote->Initialize());
+    game::SaveLoad::JsonObjectSerializer serializer;
+    auto read = engine::StartTask(engine::TaskOwner::Project(f.world), remote->Initialize(serializer));
     ASSERT_TRUE(read.IsSucceeded());
     f.world.ProjectContainer().BindInstance(remote);
     f.EndTheLevel();
+    const bool beforeDish = std::string(c.remoteConfig) == "BeforeFinalDish";
+    // Level 0 is played: the gate at the start sees its index, the one before the dish the next
+    // level's, which the end of the level has already saved.
+    EXPECT_EQ(f.interstitials->calls, beforeDish ? std::vector<int>{} : std::vector<int>{0})
+        << "the level-start gate is tried as the level starts";
 
     Timeline timeline(f);
+    timeline.Watch("interstitial",
+                   [&f, beforeDish] { return f.interstitials->calls.size() > (beforeDish ? 0u : 1u); });
     auto moments = timeline.RunUntilThePanel();
     const double d = c.smokeDelay;
+    EXPECT_EQ(f.interstitials->calls, beforeDish ? std::vector<int>{1} : std::vector<int>{0})
+        << "exactly one gate call per level, the one the remote configuration chooses";
+    if (beforeDish) ExpectAt(moments, "interstitial", d + 1.0);
+    EXPECT_EQ(moments.count("interstitial"), beforeDish ? 1u : 0u);
     ExpectAt(moments, "smoke", d);
     ExpectAt(moments, "table", d + 1.0);
     ExpectAt(moments, "sounds stopped", d + 1.5);

@@ -6,6 +6,7 @@
 #include "game/LevelProgress/LevelProgressBar.h"
 #include "game/LevelProgress/LevelProgressBarManager.h"
 #include "game/LevelProgress/LevelProgressTracker.h"
+#include "game/SaveLoad/JsonObjectSerializer.h"
 
 namespace leveltest {
 namespace {
@@ -26,7 +27,8 @@ struct ProgressFixture : LevelFixture {
                                        engine::EnumToString(type) + "\"}";
         auto remote = std::make_shared<game::Analytics::AbTesting::RemoteConfigManager>(
             std::static_pointer_cast<engine::sdk::IGameAnalytics>(gameAnalytics));
-        engine::StartTask(engine::TaskOwner::Project(world), remote->Initialize(), "RemoteConfig");
+        game::SaveLoad::JsonObjectSerializer serializer;
+        engine::StartTask(engine::TaskOwner::Project(world), remote->Initialize(serializer), "RemoteConfig");
         world.ProjectContainer().BindInstance(remote);
 
         tracker = &root->AddComponent<game::LevelProgress::LevelProgressTracker>();

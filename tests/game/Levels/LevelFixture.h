@@ -43,6 +43,15 @@
 
 namespace leveltest {
 
+// The interstitial gate, noting the level index of every call.
+struct RecordingInterstitials : game::Ads::InterstitialController {
+    std::vector<int> calls;
+    engine::Task<> TryShowInterstitial(int levelIndex) override {
+        calls.push_back(levelIndex);
+        return InterstitialController::TryShowInterstitial(levelIndex);
+    }
+};
+
 // Saves are recorded by record name, with what each wrote; nothing touches the disk.
 struct FakeSaveLoadService : game::SaveLoad::Contracts::ISaveLoadService {
     std::vector<std::string> saves;
@@ -159,6 +168,7 @@ struct ProjectDoubles {
         std::make_shared<engine::sdk::FakeGameAnalytics>();
     std::shared_ptr<engine::sdk::FakeAppAnalytics> appAnalytics =
         std::make_shared<engine::sdk::FakeAppAnalytics>();
+    std::shared_ptr<RecordingInterstitials> interstitials = std::make_shared<RecordingInterstitials>();
     std::shared_ptr<game::WalletService::Wallet> wallet =
         std::make_shared<game::WalletService::Wallet>(holder, saves);
     // The real ad service over a scripted SDK, started and with a rewarded ad loaded.
@@ -177,7 +187,7 @@ struct ProjectDoubles {
         c.BindInstance(holder);
         c.BindInstance(pointer);
         c.BindExisting(world);
-        c.BindSingle<game::Ads::InterstitialController>();
+        c.BindInstance<game::Ads::InterstitialController>(interstitials);
         c.BindInstance<engine::sdk::IGameAnalytics>(gameAnalytics);
         c.BindInstance<engine::sdk::IAppAnalytics>(appAnalytics);
         c.BindInstance(std::make_shared<engine::sdk::HostInfo>(engine::sdk::HostInfo{false}));

@@ -5,11 +5,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "LevelSceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/objects/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "game/Hints/HintButton.h"
 #include "game/LevelActions/ActionTypes/ClickableItem.h"
 #include "game/LevelActions/ActionTypes/Deliver/DeliverObjectsToTarget.h"
 #include "game/LevelActions/ActionTypes/DragAndMoveTargetObject.h"
@@ -25,9 +27,12 @@
 #include "game/LevelActions/ActionTypes/Stretch/StretchItem.h"
 #include "game/LevelActions/ActionTypes/SwipeToDirection.h"
 #include "game/LevelActions/ActionTypes/WaitContinuousAction.h"
+#include "game/Levels/UnfinishedLevelReport.h"
 #include "game/Oven/Oven.h"
 #include "game/Painting/Painter.h"
 #include "game/SmokeAnimController.h"
+#include "game/TimeLimit/LevelTimeLimitView.h"
+#include "game/TimeLimit/TimerButton.h"
 
 namespace leveltest {
 namespace {
@@ -77,9 +82,11 @@ TEST_P(LevelScene, SolutionPlaysTheLevelToItsEnd) {
     auto runner = f.Play(SolutionOf(c.scene));
     f.RunUntilEnd(*runner, 90);
 
-    EXPECT_TRUE(runner->IsFinished());
-    EXPECT_FALSE(runner->Failed()) << runner->ErrorText();
-    EXPECT_TRUE(controller->LevelEnded());
+    // A level that stops short says what it was still waiting on.
+    const std::string unfinished = game::Levels::UnfinishedLevelReport(f.world).value_or("");
+    EXPECT_TRUE(runner->IsFinished()) << unfinished;
+    EXPECT_FALSE(runner->Failed()) << runner->ErrorText() << "\n" << unfinished;
+    EXPECT_TRUE(controller->LevelEnded()) << unfinished;
     EXPECT_EQ(controller->ActiveTierNumber(), c.tiers);
     for (const auto& item : controller->_draggableItems)
         EXPECT_TRUE(item->IsCompleted())
@@ -245,6 +252,45 @@ TEST_P(LevelScene, TheSmokeWaitsUntilTheStepsResultWasSeen) {
     for (size_t i = 0; i < waits.size(); ++i)
         EXPECT_GE(waits[i], kSeenFrames)
             << "smoke " << i + 1 << " came " << waits[i] << " frames after its step";
+}
+
+// The level interface, as every level includes it: the clock shows the infinity icon instead of the
+// time from the first frame, and the timer and hint buttons hide themselves; their views forward a
+// click of their real button to the handlers, which only a shown button could get.
+TEST_P(LevelScene, InterfaceShowsTheUnlimitedClockAndHidesTheTimerAndHintButtons) {
+    LevelSceneFixture f;
+    f.Load(GetParam().scene);
+    const engine::Scene& scene = f.world.ActiveScene();
+    auto find = [&](const char* path) -> engine::Object& {
+        engine::Object* object = scene.Find(path);
+        if (!object) throw std::runtime_error(std::string("no object ") + path);
+        return *object;
+    };
+    EXPECT_TRUE(find("UI/Hud/Clock/Infinity").ActiveInHierarchy());
+    EXPECT_FALSE(find("UI/Hud/Clock/TimeLeft").ActiveInHierarchy());
+    EXPECT_NE(find("UI/Hud/Clock").GetComponent<game::TimeLimit::LevelTimeLimitView>(), nullptr);
+
+    engine::Object& hud = find("UI/Hud");
+    auto* timerHandler = hud.GetComponent<game::TimeLimit::TimerButtonHandler>();
+    auto* hintHandler = hud.GetComponent<game::Hints::HintButtonHandler>();
+    ASSERT_NE(timerHandler, nullptr);
+    ASSERT_NE(hintHandler, nullptr);
+    struct Case {
+        const char* path;
+        int timerClicks, hintClicks;
+    };
+    for (const Case& c : {Case{"UI/Hud/TimerButton", 1, 0}, Case{"UI/Hud/HintButton", 1, 1}}) {
+        SCOPED_TRACE(c.path);
+        engine::Object& button = find(c.path);
+        EXPECT_FALSE(button.ActiveSelf()) << "hidden from its creation";
+        const int before = timerHandler->Clicks() + hintHandler->Clicks();
+        button.GetComponent<engine::ui::Button>()->Click();
+        EXPECT_EQ(timerHandler->Clicks() + hintHandler->Clicks(), before) << "a hidden button takes no click";
+        button.SetActive(true);
+        button.GetComponent<engine::ui::Button>()->Click();
+        EXPECT_EQ(timerHandler->Clicks(), c.timerClicks);
+        EXPECT_EQ(hintHandler->Clicks(), c.hintClicks);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, LevelScene,

@@ -30,7 +30,7 @@ inline std::shared_ptr<ProgressData> SampleProgress() {
 
 inline std::shared_ptr<TutorialData> SampleTutorials() {
     auto r = std::make_shared<TutorialData>();
-    r->TutorialsCompleted = {
+    r->TutorialsCompleted = std::map<TutorialType, bool>{
         {TutorialType::Drag, true}, {TutorialType::OpenRecipe, false}, {TutorialType::Spoon, true}};
     return r;
 }

@@ -144,9 +144,12 @@ TEST(SaveCrashSafety, AKilledGameFindsEveryRecordFileOldOrNewNeverDamaged) {
             EXPECT_GE(*generation, committed) << name << " lost a save that had returned";
             EXPECT_LE(*generation, committed + 1) << name;
         }
+        // The next start clears what the cut-short save left beside the records: the folder holds
+        // record files only.
+        (void)game::SaveLoad::AssembleSaveLoadService({false, {}, folder.Path()});
         for (const auto& entry : fs::directory_iterator(folder.Path())) {
             std::string file = entry.path().filename().string();
-            EXPECT_TRUE(file.ends_with(".data") || file.ends_with(".data.tmp")) << "stray file " << file;
+            EXPECT_TRUE(file.ends_with(".data")) << "stray file " << file << " after round " << round;
         }
     }
 }

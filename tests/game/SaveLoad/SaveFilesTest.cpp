@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FileBytes.h"
 #include "game/SaveLoad/SaveFiles.h"
@@ -16,6 +18,7 @@ namespace fs = std::filesystem;
 using namespace saveload_test;
 using game::SaveLoad::ReadTextFile;
 using game::SaveLoad::RemoveFile;
+using game::SaveLoad::RemoveUnfinishedWrites;
 using game::SaveLoad::ReplaceFileContents;
 
 TEST(SaveFiles, ReplacingWritesTheWholeTextAndLeavesNothingElseInTheFolder) {
@@ -25,6 +28,25 @@ TEST(SaveFiles, ReplacingWritesTheWholeTextAndLeavesNothingElseInTheFolder) {
     ReplaceFileContents(file, "second");
     EXPECT_EQ(ReadBytes(file), "second");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(SaveFiles, UnfinishedWritesOfTheFolderAreRemovedAndNothingElse) {
+    TempFolder folder;
+    for (const char* name : {"ProgressData.data", "ProgressData.data.tmp", "SettingsData.data.tmp",
+                             "ProgressData.json.tmp", ".data.tmp", "notes.tmp"})
+        folder.Write(name, "x");
+    fs::create_directory(folder.Path() / "Old.data.tmp");
+
+    std::vector<std::string> removed = RemoveUnfinishedWrites(folder.Path(), "data");
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::string>{"ProgressData.data.tmp", "SettingsData.data.tmp"}));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".data.tmp", "Old.data.tmp", "ProgressData.data",
+                                              "ProgressData.json.tmp", "notes.tmp"}));
+    EXPECT_TRUE(RemoveUnfinishedWrites(folder.Path() / "missing", "data").empty());
 }
 
 TEST(SaveFiles, AMissingFolderIsNamedAndNeverCreated) {

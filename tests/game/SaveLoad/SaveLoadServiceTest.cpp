@@ -188,15 +188,14 @@ TEST_F(SaveLoadServiceTest, TheLastOfManyUnawaitedSavesIsTheOneTheFileKeeps) {
     std::vector<engine::RunningTask<void>> saves;
     for (int i = 0; i < 16; ++i) {
         auto type = static_cast<TutorialType>(i);
-        tutorials->TutorialsCompleted[type] = true;
+        (*tutorials->TutorialsCompleted)[type] = true;
         if (i % 4 == 3)
             editor->Save(tutorials);
         else
             saves.push_back(
                 engine::StartTask(engine::TaskOwner::Project(world), editor->SaveAsync(tutorials)));
     }
-    tutorials->TutorialsCompleted.clear();
-    tutorials->TutorialsCompleted[TutorialType::Bake] = true;
+    tutorials->TutorialsCompleted = std::map<TutorialType, bool>{{TutorialType::Bake, true}};
     saves.push_back(engine::StartTask(engine::TaskOwner::Project(world), editor->SaveAsync(tutorials)));
 
     auto loaded = Await(editor->LoadAsync<TutorialData>());

@@ -122,7 +122,7 @@ TEST(Serializers, AFreshRecordHoldsTheDefaults) {
     EXPECT_EQ(holder.ProgressData->DailyRewardsTaken, 0);
     EXPECT_FALSE(holder.ProgressData->LastDailyRewardDay.has_value());
     EXPECT_FALSE(holder.ProgressData->HintUsed);
-    EXPECT_TRUE(holder.TutorialData->TutorialsCompleted.empty());
+    EXPECT_TRUE(holder.TutorialData->TutorialsCompleted->empty());
     EXPECT_FALSE(holder.ReviewData->NeverShowRateUs);
     EXPECT_EQ(holder.ReviewData->PopupLastShownLevel, -1);
     EXPECT_TRUE(holder.SettingsData->Sound.Value());
@@ -147,7 +147,8 @@ TEST(Serializers, MissingMembersKeepTheirDefaultsAndNullIsNoRecord) {
         auto tutorials =
             form.serializer->Deserialize<TutorialData>(form.serializer->SerializeValue(Json::object()));
         ASSERT_NE(tutorials, nullptr);
-        EXPECT_TRUE(tutorials->TutorialsCompleted.empty()) << "a file without the map loads an empty one";
+        ASSERT_TRUE(tutorials->TutorialsCompleted.has_value());
+        EXPECT_TRUE(tutorials->TutorialsCompleted->empty()) << "a file without the map loads an empty one";
 
         auto review =
             form.serializer->Deserialize<ReviewData>(form.serializer->SerializeValue(Json{{"Version", 9}}));

@@ -161,7 +161,7 @@ TEST(StartUp, DamagedSettingsDataIsLoggedAndKeepsSoundAndMusicOnWhileTheOtherRec
     EXPECT_TRUE(holder.ReviewData->NeverShowRateUs);
 }
 
-TEST(StartUp, TutorialDataWithoutAMapGetsAnEmptyOne) {
+TEST(StartUp, TutorialDataWithoutAMapLoadsAndGetsAnEmptyOne) {
     using game::Tutorials::TutorialType;
     struct Case {
         const char* name;
@@ -175,11 +175,14 @@ TEST(StartUp, TutorialDataWithoutAMapGetsAnEmptyOne) {
         TempFolder data;
         SaveAsOnDevice(data.Path(), ReturningPlayer(0));
         startuptest::WriteStoredValue(data, "TutorialData.data", c.stored);
+        engine::LogCapture log;
         StartupFixture game(data.Path());
         game.gameAnalytics->remoteConfigsReady = true;
         game.Start();
         ASSERT_TRUE(game.RunUntilScene("Level1"));
-        EXPECT_EQ(game.Holder().TutorialData->TutorialsCompleted.size(), c.completed);
+        EXPECT_FALSE(log.Contains("Error while loading data")) << "the record loads, map or no map";
+        ASSERT_TRUE(game.Holder().TutorialData->TutorialsCompleted.has_value());
+        EXPECT_EQ(game.Holder().TutorialData->TutorialsCompleted->size(), c.completed);
     }
 }
 

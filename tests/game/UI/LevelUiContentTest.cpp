@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Recipes/RecipePage.h"
 #include "game/Settings/SettingsPanel.h"
 #include "game/UI/CongratulationPanel.h"
 #include "game/WalletService/Wallet.h"
@@ -121,6 +122,8 @@ TEST(LevelUiContent, EveryButtonShowsItIsPressed) {
     LevelUi f;
     size_t buttons = 0;
     f.ui->VisitSubtree(true, [&](const Object& o) -> bool {
+        // A recipe page is closed by a tap anywhere on it: the whole page is its button, not a drawn one.
+        if (o.GetComponent<game::Recipes::RecipePage>()) return true;
         if (auto* button = o.GetComponent<engine::ui::Button>()) {
             ++buttons;
             EXPECT_EQ(button->transition, engine::ui::ButtonTransition::SpriteSwap) << o.Path();
@@ -133,7 +136,8 @@ TEST(LevelUiContent, EveryButtonShowsItIsPressed) {
         }
         return true;
     });
-    EXPECT_EQ(buttons, 7u);  // menu, sound, music, restart, close and the two rewards
+    EXPECT_EQ(buttons, 10u);  // menu, recipe book, sound, music, restart, close, the two rewards, the hidden
+                              // timer and hint
 }
 
 }  // namespace

@@ -105,6 +105,24 @@ TEST_F(FlyingResourcesManagerTest, PlayingNoCoinsStartsNothing) {
     EXPECT_EQ(manager.Pool().CountAll(), 30u);
 }
 
+TEST_F(FlyingResourcesManagerTest, AManagerWithoutAFlyingItemForCoinsRefusesToFlyThemNamingTheResource) {
+    engine::LogCapture log;
+    testing_support::BindFlyingCoins(ui.world, *templates, game::WalletService::ResourceType::HintConsumable);
+    auto& manager = ui.world.ProjectContainer().Resolve<FlyingResourcesManager>();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No flying resource is configured for 'Coin'"))
+        << "the failed set-up is logged when it happens";
+    try {
+        manager.Play(button.Owner(), counter.Owner(), 20, 1.0f, true);
+        FAIL() << "flew without a pool";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(),
+                     "Cannot fly 'Coin': the flying resources were not set up: No flying resource is "
+                     "configured for 'Coin'.");
+    }
+    ui.world.RunFrames(3);
+    EXPECT_EQ(manager.Owner().ChildCount(), 0u) << "no item was made";
+}
+
 TEST_F(FlyingResourcesManagerTest, TheTargetIsReadOnceWhenPlayStarts) {
     auto& manager = Manager();
     const glm::vec2 target = counter.ScreenPosition();

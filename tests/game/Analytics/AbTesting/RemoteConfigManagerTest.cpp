@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/fakes/FakeGameAnalytics.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
+#include "game/SaveLoad/JsonObjectSerializer.h"
 
 namespace {
 
@@ -19,11 +20,12 @@ struct RemoteConfig : ::testing::Test {
     std::shared_ptr<engine::sdk::FakeGameAnalytics> analytics =
         std::make_shared<engine::sdk::FakeGameAnalytics>();
     RemoteConfigManager manager{analytics};
+    game::SaveLoad::JsonObjectSerializer serializer;
     LogCapture log;
 
     void Read(std::string json) {
         analytics->remoteConfigs = std::move(json);
-        EXPECT_TRUE(manager.Initialize().IsSucceeded()) << "complete on return";
+        EXPECT_TRUE(manager.Initialize(serializer).IsSucceeded()) << "complete on return";
     }
     std::vector<std::string> Warnings() const {
         std::vector<std::string> out;
@@ -129,6 +131,28 @@ TEST(RemoteConfigParseInt, DecimalIntegersOnly) {
     }
 }
 
+TEST(RemoteConfigLevelsOrder, AListOfNamesIsReadAndAnythingElseLogsTheJsonAndGivesNone) {
+    game::SaveLoad::JsonObjectSerializer serializer;
+    struct Case {
+        const char* json;
+        std::vector<std::string> expected;
+        bool error;
+    };
+    for (const Case& c : {Case{R"(["Level2", "Level1"])", {"Level2", "Level1"}, false}, Case{"[]", {}, false},
+                          Case{R"(["Level1", 3])", {}, true}, Case{R"({"Level1": 0})", {}, true},
+                          Case{"null", {}, true}, Case{"[\"Level1\"", {}, true}, Case{"", {}, true}}) {
+        SCOPED_TRACE(c.json);
+        LogCapture log;
+        auto order = RemoteConfigManager::GetLevelsOrder(c.json, serializer);
+        ASSERT_TRUE(order.IsSucceeded()) << "complete on return, failures included";
+        EXPECT_EQ(order.Result(), c.expected);
+        const std::string line = std::string(RemoteConfigManager::LogPrefix) +
+                                 "got error on parsing levels order json " + c.json + ": ";
+        EXPECT_EQ(log.Contains(LogLevel::Error, line), c.error);
+        EXPECT_EQ(log.Lines().size(), c.error ? 1u : 0u);
+    }
+}
+
 class RemoteConfigUnusable : public RemoteConfig, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(RemoteConfigUnusable, IsLoggedAsAnErrorAndChangesNothing) {
@@ -150,7 +174,7 @@ TEST_F(RemoteConfig, FailingServiceIsLoggedAndChangesNothing) {
         std::string GetRemoteConfigsContentAsString() const override { throw std::runtime_error("offline"); }
     };
     RemoteConfigManager failing(std::make_shared<Failing>());
-    EXPECT_TRUE(failing.Initialize().IsSucceeded());
+    EXPECT_TRUE(failing.Initialize(serializer).IsSucceeded());
     EXPECT_EQ(failing.InterstitialType(), InterstitialType::LevelStart);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "offline"));
 }
@@ -166,8 +190,9 @@ TEST(RemoteConfigContent, TheShippedDefaultsReadWithoutAWarning) {
     auto analytics = std::make_shared<engine::sdk::FakeGameAnalytics>();
     analytics->remoteConfigs.assign(std::istreambuf_iterator<char>(in), {});
     RemoteConfigManager manager(analytics);
+    game::SaveLoad::JsonObjectSerializer serializer;
     LogCapture log;
-    EXPECT_TRUE(manager.Initialize().IsSucceeded());
+    EXPECT_TRUE(manager.Initialize(serializer).IsSucceeded());
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(manager.ProgressBarType(), ProgressBarType::StarPerTier);
     EXPECT_TRUE(manager.FirstRateUsShowLevelIndex().has_value());

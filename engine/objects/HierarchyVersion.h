@@ -1,0 +1,36 @@
+#pragma once
+// A count that moves whenever any object changes parent, gains a component or has one destroyed.
+// Lookups over the hierarchy that run every frame (an interface element's canvas, its parent
+// rectangle, the scroll views around it) keep their answer until it moves, instead of searching and
+// casting again each frame.
+#include <cstdint>
+
+#include "engine/objects/Component.h"
+
+namespace engine {
+
+uint64_t HierarchyVersion();
+void HierarchyChanged();
+
+// A component found over the hierarchy, remembered until the hierarchy changes. Holds a weak handle,
+// so a found component that goes away reads as null.
+template <class T>
+class CachedComponent {
+public:
+    template <class Find>
+    T* Get(Find&& find) const {
+        const uint64_t now = HierarchyVersion();
+        if (_version != now) {
+            T* found = find();
+            _handle = found ? HandleOf(*found) : Handle<T>();
+            _version = now;
+        }
+        return _handle.Get();
+    }
+
+private:
+    mutable Handle<T> _handle;
+    mutable uint64_t _version = ~uint64_t{0};
+};
+
+}  // namespace engine

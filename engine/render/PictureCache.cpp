@@ -1,0 +1,120 @@
+#include "engine/render/PictureCache.h"
+
+#include <cstring>
+#include <fstream>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
+
+namespace engine {
+
+namespace {
+
+constexpr char kMagic[8] = {'C', 'G', 'P', 'I', 'C', 'T', '0', '1'};
+
+uint64_t Fnv1a(std::string_view bytes, uint64_t hash = 1469598103934665603ull) {
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// A checksum of the pixels, a word at a time (a byte-wise hash of 8 MB would cost what reading does).
+uint64_t PixelSum(const std::vector<Rgba8>& pixels) {
+    uint64_t hash = 1469598103934665603ull;
+    const size_t words = pixels.size() / 2;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
+    for (size_t i = 0; i < words; ++i) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i * 8, 8);
+        hash = (hash ^ word) * 1099511628211ull;
+        hash ^= hash >> 29;
+    }
+    if (pixels.size() % 2) {
+        uint32_t last;
+        std::memcpy(&last, bytes + words * 8, 4);
+        hash = (hash ^ last) * 1099511628211ull;
+    }
+    return hash;
+}
+
+struct Header {
+    char magic[8];
+    uint32_t width;
+    uint32_t height;
+    uint64_t sum;
+};
+
+bool ReadEntry(const std::filesystem::path& file, Image& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    Header header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return false;
+    if (header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384)
+        return false;
+    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    const auto bytes = static_cast<std::streamsize>(image.pixels.size() * sizeof(Rgba8));
+    if (!in.read(reinterpret_cast<char*>(image.pixels.data()), bytes)) return false;
+    if (in.peek() != std::char_traits<char>::eof()) return false;  // longer than it says
+    if (PixelSum(image.pixels) != header.sum) return false;
+    out = std::move(image);
+    return true;
+}
+
+void WriteEntry(const std::filesystem::path& file, const Image& image) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    // Written beside it and renamed into place, so a reader never sees half an entry.
+    std::random_device device;
+    const auto temporary = file.string() + ".part" + std::to_string(device());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        Header header{};
+        std::memcpy(header.magic, kMagic, sizeof kMagic);
+        header.width = static_cast<uint32_t>(image.width);
+        header.height = static_cast<uint32_t>(image.height);
+        header.sum = PixelSum(image.pixels);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(image.pixels.data()),
+                  static_cast<std::streamsize>(image.pixels.size() * sizeof(Rgba8)));
+        if (!out) {
+            out.close();
+            std::filesystem::remove(temporary, ec);
+            Log::Warning("PictureCache", "cannot write " + file.string());
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        Log::Warning("PictureCache", "cannot write " + file.string());
+    }
+}
+
+}  // namespace
+
+std::filesystem::path PictureCache::EntryPath(std::string_view document, float scale) const {
+    uint32_t scaleBits;
+    static_assert(sizeof scaleBits == sizeof scale);
+    std::memcpy(&scaleBits, &scale, sizeof scale);
+    const uint64_t key =
+        Fnv1a(std::string_view(reinterpret_cast<const char*>(&scaleBits), sizeof scaleBits), Fnv1a(document));
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.pixels", static_cast<unsigned long long>(key));
+    return _folder / name;
+}
+
+Image PictureCache::Rasterise(const std::string& path, std::string_view document, float scale) const {
+    if (_folder.empty()) return RasteriseSvg(path, document, scale);
+    const auto entry = EntryPath(document, scale);
+    Image image;
+    if (ReadEntry(entry, image)) return image;
+    image = RasteriseSvg(path, document, scale);
+    WriteEntry(entry, image);
+    return image;
+}
+
+}  // namespace engine

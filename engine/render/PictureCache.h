@@ -1,0 +1,39 @@
+#pragma once
+// Rasterising an SVG is the slow part of loading a level (a full-screen picture takes tens of
+// milliseconds). Its pixels are kept in a folder (the data folder's "picture-cache"), one file per
+// picture, named by the SVG's content and the size it was drawn at: a changed drawing gets a new
+// entry, and reading an entry costs a fraction of drawing it again. An entry that does not read back
+// whole (cut short, overwritten, another format) is ignored and written anew.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class PictureCache {
+public:
+    // An empty folder keeps nothing: every picture is drawn.
+    explicit PictureCache(std::filesystem::path folder = {}) : _folder(std::move(folder)) {}
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+    // The SVG document drawn at scale times its own size, from the cache when it holds it.
+    // Throws ImageFileError (naming path) when the document cannot be drawn.
+    Image Rasterise(const std::string& path, std::string_view document, float scale) const;
+
+    // Where the entry of this document and scale lives.
+    std::filesystem::path EntryPath(std::string_view document, float scale) const;
+
+private:
+    std::filesystem::path _folder;
+};
+
+// Draws an SVG document with SDL_image (no cache). Safe to call from several threads at once.
+Image RasteriseSvg(const std::string& path, std::string_view document, float scale);
+// How many SVG documents were drawn since the start (read from the cache ones do not count).
+uint64_t SvgRasterisations();
+
+}  // namespace engine

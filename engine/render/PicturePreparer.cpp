@@ -1,0 +1,108 @@
+#include "engine/render/PicturePreparer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/ImageFile.h"
+
+namespace engine {
+
+namespace {
+
+bool IsSvg(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+Image Draw(const std::string& path, const PictureCache& cache) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ImageFileError("Cannot load image '" + path + "': the file cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return cache.Rasterise(path, text.str(), 1.0f);
+}
+
+}  // namespace
+
+PicturePreparer& PicturePreparer::Shared() {
+    static PicturePreparer shared;
+    return shared;
+}
+
+PicturePreparer::~PicturePreparer() {
+    // The workers hold nothing of ours but a copy of the cache; their futures wait for them here.
+    std::lock_guard lock(_mutex);
+    _pictures.clear();
+}
+
+void PicturePreparer::SetCache(PictureCache cache) {
+    std::lock_guard lock(_mutex);
+    _cache = std::move(cache);
+}
+
+PictureCache PicturePreparer::Cache() const {
+    std::lock_guard lock(_mutex);
+    return _cache;
+}
+
+void PicturePreparer::Prepare(const std::vector<std::string>& paths) {
+    std::lock_guard lock(_mutex);
+    for (const std::string& path : paths) {
+        if (!IsSvg(path) || _pictures.contains(path)) continue;
+        _pictures.emplace(path, std::async(std::launch::async, Draw, path, _cache));
+    }
+}
+
+bool PicturePreparer::Ready(const std::vector<std::string>& paths) const {
+    std::lock_guard lock(_mutex);
+    for (const std::string& path : paths) {
+        auto it = _pictures.find(path);
+        if (it != _pictures.end() &&
+            it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+    }
+    return true;
+}
+
+void PicturePreparer::Wait(const std::vector<std::string>& paths) const {
+    for (const std::string& path : paths) {
+        std::unique_lock lock(_mutex);
+        auto it = _pictures.find(path);
+        if (it == _pictures.end()) continue;
+        it->second.wait();  // the worker does not need the lock to finish
+    }
+}
+
+bool PicturePreparer::Take(const std::string& path, Image& out) {
+    std::future<Image> picture;
+    {
+        std::lock_guard lock(_mutex);
+        auto it = _pictures.find(path);
+        if (it == _pictures.end()) return false;
+        picture = std::move(it->second);
+        _pictures.erase(it);
+    }
+    out = picture.get();  // rethrows what the worker threw; the pixels are moved, not copied
+    return true;
+}
+
+void PicturePreparer::Drop(const std::vector<std::string>& paths) {
+    std::vector<std::future<Image>> dropped;
+    {
+        std::lock_guard lock(_mutex);
+        for (const std::string& path : paths)
+            if (auto it = _pictures.find(path); it != _pictures.end()) {
+                dropped.push_back(std::move(it->second));
+                _pictures.erase(it);
+            }
+    }
+    for (auto& picture : dropped)
+        picture.wait();
+}
+
+}  // namespace engine

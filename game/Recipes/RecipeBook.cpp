@@ -1,0 +1,69 @@
+#include "game/Recipes/RecipeBook.h"
+
+#include "engine/di/Container.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ConfigAsset.h"
+#include "engine/tasks/Tasks.h"
+#include "game/Audio/IAudioService.h"
+#include "game/Levels/ProgressData.h"
+#include "game/NewScripts/CookingGameController.h"
+#include "game/Recipes/RecipesView.h"
+#include "game/SaveLoad/Data/SaveDataHolder.h"
+#include "game/UI/GameUi.h"
+
+namespace game::Recipes {
+
+void RecipeBook::Construct(engine::Container& container) {
+    _audioService = &container.Resolve<Audio::IAudioService>();
+    _saveDataHolder = &container.Resolve<SaveLoad::Data::SaveDataHolder>();
+    auto& gameUi = container.Resolve<UI::GameUi>();
+    _gameUi = engine::HandleOf(gameUi);
+    _recipesView = gameUi.RecipesView;
+    _cookingGameController = engine::HandleOf(container.TryResolve<NewScripts::CookingGameController>());
+}
+
+Levels::ProgressData& RecipeBook::ProgressData() const {
+    return *_saveDataHolder->ProgressData;
+}
+
+void RecipeBook::OnCreate() {
+    if (auto* view = _recipesView.Get())
+        _closeRequested = engine::ScopedSubscription(view->CloseRequested, [this] { OnCloseRequested(); });
+    if (auto* button = _button.Get()) _click = button->AddClickListener([this] { OnButtonClicked(); });
+    if (_config && ProgressData().Level < _config->AutoHintLevelsCount)
+        engine::StartTask(*this, OpenLater(), "OpenRecipeBook");
+}
+
+void RecipeBook::OnDestroy() {
+    _closeRequested = {};
+    if (auto* button = _button.Get()) button->RemoveClickListener(_click);
+}
+
+engine::Task<> RecipeBook::OpenLater() {
+    co_await engine::DelayScaled(AutoOpenDelay);
+    if (auto* button = _button.Get()) button->Click();
+}
+
+int RecipeBook::CurrentPage() const {
+    auto* controller = _cookingGameController.Get();
+    return controller ? controller->ActiveTierNumber() - 1 : 0;
+}
+
+void RecipeBook::OnButtonClicked() {
+    auto* gameUi = _gameUi.Get();
+    if (gameUi && gameUi->IsGameInputBlocked() && !_ignoreBlockedInput) return;
+    if (auto* view = _recipesView.Get()) view->ShowPage(CurrentPage());
+    _audioService->TryPlayEffect(Audio::AudioEffectId::OpenBook, true);
+    Opened.Invoke();
+}
+
+void RecipeBook::OnCloseRequested() {
+    if (auto* view = _recipesView.Get()) view->ClosePage(CurrentPage());
+    _audioService->TryPlayEffect(Audio::AudioEffectId::CloseBook, false);
+}
+
+}  // namespace game::Recipes
+
+ENGINE_REGISTER_COMPONENT(game::Recipes::RecipeBook, "RecipeBook")
+ENGINE_REGISTER_COMPONENT(game::Recipes::RecipePage, "RecipePage")
+ENGINE_REGISTER_CONFIG_ASSET(game::Recipes::RecipeBookConfig, "RecipeBookConfig")

@@ -1,0 +1,101 @@
+// Drawn pictures kept between runs: an entry is read back instead of drawing the SVG again, and an
+// entry that does not read back whole is ignored and written anew.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/render/ImageFile.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/PicturePreparer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+const char* kDrawing =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="16">)"
+    R"(<rect x="0" y="0" width="12" height="16" fill="#c03020"/><circle cx="18" cy="8" r="5" fill="#2060c0"/></svg>)";
+
+struct PictureFiles : ::testing::Test {
+    testsupport::TempFolder folder;
+    engine::PictureCache cache{folder.Path() / "picture-cache"};
+    std::string path = (folder.Path() / "drawing.svg").string();
+
+    void SetUp() override { folder.Write("drawing.svg", kDrawing); }
+    // Draws through the cache; how many SVGs were drawn for it.
+    uint64_t Draw(engine::Image& out, float scale = 1.0f) {
+        const uint64_t before = engine::SvgRasterisations();
+        out = cache.Rasterise(path, kDrawing, scale);
+        return engine::SvgRasterisations() - before;
+    }
+};
+
+TEST_F(PictureFiles, ADrawnPictureIsReadBackTheNextTimeWithTheSamePixels) {
+    engine::Image first, again;
+    EXPECT_EQ(Draw(first), 1u);
+    ASSERT_TRUE(std::filesystem::exists(cache.EntryPath(kDrawing, 1.0f)));
+    EXPECT_EQ(Draw(again), 0u);
+    EXPECT_EQ(again.width, 24);
+    EXPECT_EQ(again.height, 16);
+    EXPECT_EQ(again.pixels, first.pixels);
+    EXPECT_EQ(again.At(2, 2), first.At(2, 2));
+}
+
+TEST_F(PictureFiles, AnotherSizeOrAnotherDrawingIsAnotherEntry) {
+    engine::Image one, twice;
+    Draw(one);
+    EXPECT_EQ(Draw(twice, 2.0f), 1u);
+    EXPECT_EQ(twice.width, 48);
+    EXPECT_NE(cache.EntryPath(kDrawing, 1.0f), cache.EntryPath(kDrawing, 2.0f));
+    EXPECT_NE(cache.EntryPath(kDrawing, 1.0f), cache.EntryPath("<svg width=\"1\" height=\"1\"/>", 1.0f));
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(std::string& bytes)> apply;
+};
+
+class DamagedEntry : public PictureFiles, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedEntry, IsIgnoredAndWrittenAnew) {
+    engine::Image first;
+    Draw(first);
+    const auto entry = cache.EntryPath(kDrawing, 1.0f);
+    std::string bytes;
+    {
+        std::ifstream in(entry, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    GetParam().apply(bytes);
+    std::ofstream(entry, std::ios::binary | std::ios::trunc) << bytes;
+
+    engine::Image rebuilt, after;
+    EXPECT_EQ(Draw(rebuilt), 1u) << GetParam().what << ": drawn again";
+    EXPECT_EQ(rebuilt.pixels, first.pixels) << GetParam().what;
+    EXPECT_EQ(Draw(after), 0u) << GetParam().what << ": the entry was written anew";
+    EXPECT_EQ(after.pixels, first.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DamagedEntry,
+    ::testing::Values(Damage{"cut short", [](std::string& b) { b.resize(b.size() / 2); }},
+                      Damage{"a pixel changed", [](std::string& b) { b[b.size() - 7] ^= 0x5a; }},
+                      Damage{"another format", [](std::string& b) { b[0] = 'X'; }},
+                      Damage{"longer than it says", [](std::string& b) { b += "trailing"; }},
+                      Damage{"empty", [](std::string& b) { b.clear(); }},
+                      Damage{"a size it does not have", [](std::string& b) { b[8] = 25; }}));
+
+TEST_F(PictureFiles, APictureThatCannotBeDrawnIsReportedWhenItIsTaken) {
+    folder.Write("broken.svg", "this is not a drawing");
+    const std::string broken = (folder.Path() / "broken.svg").string();
+    engine::PicturePreparer preparer;
+    preparer.Prepare({broken, path});
+    engine::Image image;
+    EXPECT_THROW(preparer.Take(broken, image), engine::ImageFileError);
+    ASSERT_TRUE(preparer.Take(path, image));
+    EXPECT_EQ(image.width, 24);
+    EXPECT_FALSE(preparer.Take(path, image)) << "handed over once";
+}
+
+}  // namespace
