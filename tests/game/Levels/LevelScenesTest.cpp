@@ -33,6 +33,7 @@
 #include "game/SmokeAnimController.h"
 #include "game/TimeLimit/LevelTimeLimitView.h"
 #include "game/TimeLimit/TimerButton.h"
+#include "game/TipSystem/Tips.h"
 
 namespace leveltest {
 namespace {
@@ -152,6 +153,25 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
         props.insert(prop.Get());
     for (auto* prop : f.world.ActiveScene().FindAll<game::LevelActions::ActionTypes::DraggableItem>(true))
         EXPECT_TRUE(props.count(prop)) << prop->Owner().Path() << " is not listed as a free prop";
+}
+
+// A step the tips do not know never pulses for a stuck player, and without the tracker the progress
+// bar stands still however far the dish gets.
+TEST_P(LevelScene, TipsKnowEveryStepAndTheProgressBarCountsThem) {
+    const LevelCase& c = GetParam();
+    LevelSceneFixture f;
+    f.Load(c.scene);
+    auto* controller = game::NewScripts::CookingGameController::Instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(controller->_levelProgressTracker.Get(), nullptr) << "the controller names no progress tracker";
+    auto tips = f.world.ActiveScene().FindAll<game::TipSystem::Tips>(true);
+    ASSERT_EQ(tips.size(), 1u) << "one tips component per level";
+    std::set<const game::NewScripts::StepItem*> listed, tipped;
+    for (const auto& item : controller->_draggableItems)
+        listed.insert(item.Get());
+    for (const auto& item : tips.front()->_stepItems)
+        tipped.insert(item.Get());
+    EXPECT_EQ(tipped, listed);
 }
 
 // What the player can touch, the player can see: while the level is played, every collider that takes
