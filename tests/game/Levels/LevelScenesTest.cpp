@@ -28,6 +28,7 @@
 #include "game/Levels/UnfinishedLevelReport.h"
 #include "game/Oven/Oven.h"
 #include "game/Painting/Painter.h"
+#include "game/Recipes/RecipesView.h"
 #include "game/SmokeAnimController.h"
 #include "game/TimeLimit/LevelTimeLimitView.h"
 #include "game/TimeLimit/TimerButton.h"
@@ -285,6 +286,26 @@ TEST_P(LevelScene, InterfaceShowsTheUnlimitedClockAndHidesTheTimerAndHintButtons
         button.GetComponent<engine::ui::Button>()->Click();
         EXPECT_EQ(timerHandler->Clicks(), c.timerClicks);
         EXPECT_EQ(hintHandler->Clicks(), c.hintClicks);
+    }
+}
+
+// The recipe book has a page for every stage, each its own picture of the page's size, so the page in
+// the interface shows it whole; the book opens the page of the stage in play.
+TEST_P(LevelScene, TheRecipeBookHasAPictureForEveryStage) {
+    const LevelCase& c = GetParam();
+    LevelSceneFixture f;
+    f.Load(c.scene);
+    const engine::Scene& scene = f.world.ActiveScene();
+    auto* view = scene.FindAll<game::Recipes::RecipesView>(true).at(0);
+    ASSERT_EQ(view->PagesCount(), c.tiers);
+    std::set<const engine::Sprite*> pictures;
+    for (int i = 0; i < view->PagesCount(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        const auto& picture = view->Page(i)->_openedPage->GetSprite();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(pictures.insert(picture.get()).second) << "the same picture as another stage";
+        const auto* frame = view->Page(i)->_openedPage->Owner().GetComponent<engine::ui::RectTransform>();
+        EXPECT_EQ(glm::vec2(picture->Rect().width, picture->Rect().height), frame->sizeDelta);
     }
 }
 
