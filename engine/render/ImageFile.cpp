@@ -41,6 +41,34 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
+// The number that group of the pattern captures in the <svg> element; 0 when missing or malformed.
+float SvgNumber(const std::string& tag, const std::string& pattern, size_t group = 1) {
+    std::smatch m;
+    if (!std::regex_search(tag, m, std::regex(pattern))) return 0;
+    try {
+        return std::stof(m[group].str());
+    } catch (const std::logic_error&) {
+        return 0;
+    }
+}
+
+// SDL_image cannot draw an SVG that states no size, and leaks the document it parsed when it gives up
+// on one: such a file is refused before it gets there.
+void RequireStatedSvgSize(const std::string& path, const std::string& doc) {
+    const size_t open = doc.find("<svg");
+    const size_t close = open == std::string::npos ? open : doc.find('>', open);
+    if (close == std::string::npos) Fail(path, "no <svg> element");
+    const std::string tag = doc.substr(open, close - open);
+    const std::string is = "\\s*=\\s*[\"']\\s*";
+    const std::string number = "([0-9.eE+-]+)";
+    const std::string gap = "[\\s,]+";
+    const bool sized =
+        SvgNumber(tag, "\\swidth" + is + number) > 0 && SvgNumber(tag, "\\sheight" + is + number) > 0;
+    const std::string box = "\\sviewBox" + is + number + gap + number + gap + number + gap + number;
+    const bool boxed = SvgNumber(tag, box, 3) > 0 && SvgNumber(tag, box, 4) > 0;
+    if (!sized && !boxed) Fail(path, "the <svg> element states no size (a width and a height, or a viewBox)");
+}
+
 SurfacePtr ToRgba(SDL_Surface* loaded, const std::string& path) {
     if (!loaded) Fail(path, IMG_GetError());
     SurfacePtr original(loaded);
@@ -114,6 +142,7 @@ Image RasteriseSvg(const std::string& path, std::string_view document, float sca
             Fail(path, e.what());
         }
     }
+    RequireStatedSvgSize(path, doc);
     svgRasterisations.fetch_add(1, std::memory_order_relaxed);
     SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
     SurfacePtr surface = ToRgba(IMG_LoadTyped_RW(rw, 1, "SVG"), path);

@@ -36,9 +36,10 @@ constexpr std::string_view GameNamespace = "game::";
 // held. Real time, so that a paused game (time scale 0) cannot stretch the limit.
 engine::Task<bool> WaitAtMost(const engine::Time& time, std::function<bool()> condition, float seconds) {
     const double deadline = time.UnscaledTimeSinceStart() + seconds;
-    auto wait = engine::WaitUntil(
-        [&time, condition, deadline] { return condition() || time.UnscaledTimeSinceStart() >= deadline; });
-    co_await wait;
+    auto heldOrLate = [&time, condition, deadline] {
+        return condition() || time.UnscaledTimeSinceStart() >= deadline;
+    };
+    co_await engine::WaitUntil(heldOrLate);
     co_return condition();
 }
 
