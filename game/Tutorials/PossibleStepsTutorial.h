@@ -14,8 +14,9 @@ public:
     std::vector<engine::Handle<TItem>> _possibleSteps;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(GuidedStepTutorial::Fields(),
-                              std::tuple{engine::Field("_possibleSteps", &PossibleStepsTutorial::_possibleSteps)});
+        return std::tuple_cat(
+            GuidedStepTutorial::Fields(),
+            std::tuple{engine::Field("_possibleSteps", &PossibleStepsTutorial::_possibleSteps)});
     }
 
 protected:

@@ -63,10 +63,11 @@ void RollOverStepsTutorial::SetStepActive(const TutorialStepData& entry, bool ac
 void RollOverStepsTutorial::OnStepCompleted() {
     // Counted from the steps themselves, not from how many completions were heard, so the overlay goes
     // exactly when the last guided step is done.
-    _completedSteps = static_cast<int>(std::count_if(_tutorialSteps.begin(), _tutorialSteps.end(), [](const auto& e) {
-        const auto* item = e.StepItem.Get();
-        return item && item->IsCompleted();
-    }));
+    _completedSteps =
+        static_cast<int>(std::count_if(_tutorialSteps.begin(), _tutorialSteps.end(), [](const auto& e) {
+            const auto* item = e.StepItem.Get();
+            return item && item->IsCompleted();
+        }));
     if (_finished || _completedSteps < static_cast<int>(_tutorialSteps.size())) return;
     _finished = true;
     _completions.clear();

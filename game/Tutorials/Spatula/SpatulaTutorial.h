@@ -14,8 +14,9 @@ public:
     float _delayBeforeStart = 1.0f;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(PossibleStepsTutorial::Fields(),
-                              std::tuple{engine::Field("_delayBeforeStart", &SpatulaTutorial::_delayBeforeStart)});
+        return std::tuple_cat(
+            PossibleStepsTutorial::Fields(),
+            std::tuple{engine::Field("_delayBeforeStart", &SpatulaTutorial::_delayBeforeStart)});
     }
 
     TutorialType Type() const override { return TutorialType::Spatula; }

@@ -26,9 +26,9 @@ struct Kind {
     const char* name;
     TutorialType type;
     std::function<GuidedStepTutorial&(TutorialFixture&, StepItem&)> add;
-    bool finishesAtPress;      // the first press ends it; otherwise the step done does
-    bool liftsItem = true;     // the item takes touches through the overlay
-    float delay = 0.0f;        // seconds from the step to the showing
+    bool finishesAtPress;   // the first press ends it; otherwise the step done does
+    bool liftsItem = true;  // the item takes touches through the overlay
+    float delay = 0.0f;     // seconds from the step to the showing
 };
 
 std::ostream& operator<<(std::ostream& os, const Kind& k) {
@@ -152,7 +152,8 @@ TEST(ClickTutorial, PulsesItsItemAndShowsItsMarksOnlyWhileShown) {
 
 TEST(DrawTutorial, FinishesWhenTheStrokeHasChosenItsShape) {
     TutorialFixture f;
-    auto& spoon = f.root->CreateChild("Spoon").AddComponent<game::LevelActions::ActionTypes::DragToDrawOneOf>();
+    auto& spoon =
+        f.root->CreateChild("Spoon").AddComponent<game::LevelActions::ActionTypes::DragToDrawOneOf>();
     spoon.stepId = 1;
     auto& tutorial = f.AddTutorial<game::Tutorials::DrawTutorial>();
     tutorial._possibleSteps = {engine::HandleOf(spoon)};
@@ -167,10 +168,12 @@ TEST(DrawTutorial, FinishesWhenTheStrokeHasChosenItsShape) {
 
 TEST(TimerTutorial, LengthensEachTimedWaitOnceAtItsStart) {
     TutorialFixture f;
-    auto& timer = f.root->CreateChild("Timer").AddComponent<game::LevelActions::ActionTypes::WaitTimerAction>();
+    auto& timer =
+        f.root->CreateChild("Timer").AddComponent<game::LevelActions::ActionTypes::WaitTimerAction>();
     timer._duration = 2.0f;
     auto& tutorial = f.AddTutorial<game::Tutorials::TimerTutorial>();
-    tutorial._possibleSteps = {engine::HandleOf<StepItem>(f.steps[1]), engine::HandleOf<StepItem>(f.steps[2])};
+    tutorial._possibleSteps = {engine::HandleOf<StepItem>(f.steps[1]),
+                               engine::HandleOf<StepItem>(f.steps[2])};
     tutorial._timerActions = {engine::HandleOf(timer)};
     tutorial._durationToAdd = 1.5f;
     f.StartAt(1);

@@ -38,7 +38,8 @@ testsupport::TutorialWatch Play(LevelSceneFixture& f, const std::string& scene) 
     f.RunUntilEnd(*runner, 90, [&] { watch.Look(f.world); });
     const auto* controller = game::NewScripts::CookingGameController::Instance();
     EXPECT_FALSE(runner->Failed()) << runner->ErrorText();
-    EXPECT_TRUE(controller && controller->LevelEnded()) << game::Levels::UnfinishedLevelReport(f.world).value_or("");
+    EXPECT_TRUE(controller && controller->LevelEnded())
+        << game::Levels::UnfinishedLevelReport(f.world).value_or("");
     return watch;
 }
 
@@ -53,7 +54,8 @@ TEST_P(LevelTutorialsTest, AFreshPlayerSeesEachOnceAndTheSolutionFollowsThem) {
         if (done) completed.insert(kind);
     EXPECT_EQ(completed, c.kinds);
     EXPECT_EQ(watch.Shows().size(), c.kinds.size()) << "no other kind showed";
-    EXPECT_FALSE(f.world.ActiveScene().Find("UI/Tutorials/DarkOverlay")->ActiveSelf()) << "the overlay went away";
+    EXPECT_FALSE(f.world.ActiveScene().Find("UI/Tutorials/DarkOverlay")->ActiveSelf())
+        << "the overlay went away";
 }
 
 TEST_P(LevelTutorialsTest, APlayerWhoFinishedThemAllSeesNone) {
@@ -68,13 +70,14 @@ TEST_P(LevelTutorialsTest, APlayerWhoFinishedThemAllSeesNone) {
 INSTANTIATE_TEST_SUITE_P(
     Content, LevelTutorialsTest,
     ::testing::Values(LevelTutorials{"Level1", {TutorialType::Drag, TutorialType::CloseRecipe}},
-                      LevelTutorials{"Level2", {TutorialType::OpenRecipe, TutorialType::Click}},
-                      LevelTutorials{"Level3", {}}, LevelTutorials{"Level4", {TutorialType::Timer}},
+                      LevelTutorials{"Level2", {TutorialType::Click}},
+                      LevelTutorials{"Level3", {TutorialType::OpenRecipe}},
+                      LevelTutorials{"Level4", {TutorialType::Timer}},
                       LevelTutorials{"Level5", {TutorialType::Spatula, TutorialType::Draw}},
                       LevelTutorials{"Level6", {TutorialType::Bake}},
                       LevelTutorials{"Level7",
-                                     {TutorialType::SwipesRollOver, TutorialType::Stretch, TutorialType::Swipe,
-                                      TutorialType::DragToRevealSprite}}),
+                                     {TutorialType::SwipesRollOver, TutorialType::Stretch,
+                                      TutorialType::Swipe, TutorialType::DragToRevealSprite}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST(OpenRecipeTutorial, OnlyTheBookOpensAndItsScaleIsExactlyOneAfterwards) {
 
     f.bookButton->Click();
     EXPECT_EQ(f.book->Owner().LocalScale(), glm::vec3(1.0f));
+    f.ClosePage();
     f.RunSeconds(1.0f);
     EXPECT_EQ(f.book->Owner().LocalScale(), glm::vec3(1.0f)) << "no pulse left running";
     EXPECT_FALSE(f.openPanel->Owner().ActiveSelf());
@@ -40,21 +41,14 @@ TEST(OpenRecipeTutorial, OnlyTheBookOpensAndItsScaleIsExactlyOneAfterwards) {
 
 struct CloseRecipeFixture : TutorialFixture {
     game::Tutorials::CloseRecipeTutorial* tutorial = nullptr;
-    leveltest::TestPanel* page = nullptr;
 
     CloseRecipeFixture() {
         tutorial = &AddTutorial<game::Tutorials::CloseRecipeTutorial>();
         tutorial->_book = engine::HandleOf(*book);
-        // Stands in for the open page: the level is paused while it shows.
-        page = &AddPanel<leveltest::TestPanel>("Page");
         StartAt(0);
         bookButton->Click();
-        page->Set(true, true);
     }
-    void Close() {
-        page->Set(false, false);
-        recipes->CloseRequested.Invoke();
-    }
+    void Close() { ClosePage(); }
 };
 
 TEST(CloseRecipeTutorial, TheHandShowsAfterTwoRealSecondsWhileTheGameIsPaused) {
@@ -157,7 +151,8 @@ struct DragFixture : TutorialFixture {
         tutorial->controller = engine::HandleOf(*controller);
         for (size_t i = 0; i < steps.size(); ++i) {
             ingredients.push_back(&steps[i]->Owner().AddComponent<engine::SpriteRenderer>());
-            marks.push_back(&root->CreateChild("Mark" + std::to_string(i)).AddComponent<engine::SpriteRenderer>());
+            marks.push_back(
+                &root->CreateChild("Mark" + std::to_string(i)).AddComponent<engine::SpriteRenderer>());
             marks.back()->SetEnabled(i == 0);
             tutorial->IngredientSprites.push_back(engine::HandleOf(*ingredients.back()));
             tutorial->TutorialElements.push_back(engine::HandleOf(*marks.back()));

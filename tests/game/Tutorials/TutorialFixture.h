@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../Levels/LevelFixture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "game/Recipes/RecipeBook.h"
 #include "game/Recipes/RecipesView.h"
@@ -46,8 +47,22 @@ struct TutorialFixture : leveltest::LevelFixture {
         closeHand->SetActive(false);
         closePanel->_hand = engine::HandleOf(closeHand);
 
+        // One recipe page: opened, it blocks input and pauses the level until it is closed.
+        auto texture = std::make_shared<engine::Texture>(16, 9);
+        config->_recipePages.emplace_back(
+            std::make_shared<engine::Sprite>(texture, engine::PixelRect{0, 0, 16, 9}));
         recipes = &canvas.CreateChild("Recipes").AddComponent<game::Recipes::RecipesView>();
         gameUi->RecipesView = engine::HandleOf(*recipes);
+        auto& pageObject = root->CreateChild("PageTemplate");
+        pageObject.SetActive(false);
+        pageObject.AddComponent<engine::ui::RectTransform>();
+        auto& page = pageObject.AddComponent<game::Recipes::RecipePage>();
+        page._openedPage = engine::HandleOf(pageObject.AddComponent<engine::ui::Image>());
+        page._button = engine::HandleOf(pageObject.AddComponent<engine::ui::Button>());
+        page._cross =
+            engine::HandleOf(pageObject.CreateChild("Cross").AddComponent<engine::ui::RectTransform>());
+        recipes->_recipePageTemplate =
+            engine::TemplateRef<game::Recipes::RecipePage>(engine::TemplateSource::FromObject(pageObject));
         auto& bookObject = canvas.CreateChild("Book");
         bookObject.AddComponent<engine::ui::RectTransform>().sizeDelta = {100, 100};
         bookObject.AddComponent<engine::ui::Image>();
@@ -85,6 +100,9 @@ struct TutorialFixture : leveltest::LevelFixture {
         for (int id = 0; id < step; ++id)
             steps[static_cast<size_t>(id)]->Finish();
     }
+
+    // A tap on the open page asks the recipe view to close it.
+    void ClosePage() { recipes->CloseRequested.Invoke(); }
 
     // A press on the item's collider, as the pointer system delivers it.
     static void Press(game::NewScripts::StepItem& item) { item.OnPointerDown(engine::PointerEventData{}); }
