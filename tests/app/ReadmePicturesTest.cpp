@@ -34,14 +34,14 @@ std::ostream& operator<<(std::ostream& os, const Picture& p) {
 // The remote configuration is ready at once, so a level is up 30 frames after the start.
 const Picture kPictures[] = {
     {"level1.png", "Level1", 390},  // yogurt on the salad, the kiwi on top, blueberries and mint to go
-    {"level2.png", "Level2", 365},  // the batter poured into the buttered pan
-    {"level3.png", "Level3", 390},  // the tomato going onto the half-built burger
+    {"level2.png", "Level2", 405},  // the batter poured into the buttered pan
+    {"level3.png", "Level3", 350},  // the tomato going onto the half-built burger
     {"reward.png", "Level1", 750},  // the reward panel, the first coins flying
-    // The burger's second stage under each kind of bar, and the pancakes' first page, open by itself.
-    {"progress-star-per-tier.png", "Level3", 390, "docs/levels.md", true, "StarPerTier"},
-    {"progress-mark-per-tier.png", "Level3", 390, "docs/levels.md", true, "MarkPerTier"},
-    {"progress-single-star.png", "Level3", 390, "docs/levels.md", true, "SingleStar"},
-    {"recipe-page.png", "Level2", 90, "docs/levels.md", false},
+    // The burger's second stage under each kind of bar, and the fruit salad's first page, open by itself.
+    {"progress-star-per-tier.png", "Level3", 350, "docs/levels.md", true, "StarPerTier"},
+    {"progress-mark-per-tier.png", "Level3", 350, "docs/levels.md", true, "MarkPerTier"},
+    {"progress-single-star.png", "Level3", 350, "docs/levels.md", true, "SingleStar"},
+    {"recipe-page.png", "Level1", 90, "docs/levels.md", false},
 };
 
 std::string RemoteConfigOf(const Picture& p) {

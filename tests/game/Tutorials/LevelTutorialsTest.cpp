@@ -70,9 +70,8 @@ TEST_P(LevelTutorialsTest, APlayerWhoFinishedThemAllSeesNone) {
 INSTANTIATE_TEST_SUITE_P(
     Content, LevelTutorialsTest,
     ::testing::Values(LevelTutorials{"Level1", {TutorialType::Drag, TutorialType::CloseRecipe}},
-                      LevelTutorials{"Level2", {TutorialType::Click}},
-                      LevelTutorials{"Level3", {TutorialType::OpenRecipe}},
-                      LevelTutorials{"Level4", {TutorialType::Timer}},
+                      LevelTutorials{"Level2", {TutorialType::OpenRecipe, TutorialType::Click}},
+                      LevelTutorials{"Level3", {}}, LevelTutorials{"Level4", {TutorialType::Timer}},
                       LevelTutorials{"Level5", {TutorialType::Spatula, TutorialType::Draw}},
                       LevelTutorials{"Level6", {TutorialType::Bake}},
                       LevelTutorials{"Level7",
