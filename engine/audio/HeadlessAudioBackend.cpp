@@ -12,6 +12,8 @@ constexpr double kTolerance = 1e-6;
 VoiceId HeadlessAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume,
                                    bool music) {
     VoiceId id = ++_next;
+    if (_history.size() >= kHistoryLimit)
+        _history.erase(_history.begin(), _history.begin() + static_cast<std::ptrdiff_t>(kHistoryLimit / 2));
     _history.push_back({clip ? clip->Name() : std::string(), loop, music});
     if (!clip) return id;
     if (music && _music) Stop(_music);

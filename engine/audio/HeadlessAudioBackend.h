@@ -34,7 +34,9 @@ public:
     bool IsPaused(VoiceId voice) const override;
     void Update(float unscaledDelta) override;
 
-    // Every Play so far, in order.
+    // The plays so far, in order: every one, up to kHistoryLimit; past that the older half goes, so a
+    // headless game that runs for hours does not fill its memory with them.
+    static constexpr size_t kHistoryLimit = 4096;
     const std::vector<PlayRecord>& History() const { return _history; }
     // A voice that has not ended or been stopped; null otherwise.
     const Voice* Find(VoiceId voice) const;

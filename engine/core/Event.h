@@ -2,9 +2,12 @@
 // Multicast events. Handlers run in subscription order on a snapshot taken when the event is raised:
 // a handler removed during a raise still runs in that raise, one added during a raise does not.
 // Removing by key takes away the most recent equal subscription; removing an absent one does nothing.
+// A handler that throws is logged and the others still run: one failing listener must not silence
+// the rest.
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +16,11 @@
 #include "engine/core/Errors.h"
 
 namespace engine {
+
+namespace detail {
+// Logs an exception a handler threw (what is null for one that is not a std::exception).
+void LogHandlerFailure(const char* what);
+}  // namespace detail
 
 // Identifies one subscription made with a plain callable.
 struct SubscriptionId {
@@ -82,14 +90,30 @@ public:
         return _token;
     }
 
-    // Raise. Exceptions from a handler propagate to the raiser, as with a plain call.
+    // Raise. Every handler runs; one that throws is logged, and the raiser does not see it.
     void Invoke(Args... args) const {
+        if (_slots.empty()) return;
+        auto snapshot = _slots;
+        for (const auto& slot : snapshot) {
+            try {
+                slot->handler(args...);
+            } catch (const std::exception& e) {
+                detail::LogHandlerFailure(e.what());
+            } catch (...) {
+                detail::LogHandlerFailure(nullptr);
+            }
+        }
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+
+    // Raise for a caller that wants a handler's failure as its own, as with a plain call: the first
+    // handler that throws ends the raise and its exception reaches the raiser.
+    void InvokeStoppingAtError(Args... args) const {
         if (_slots.empty()) return;
         auto snapshot = _slots;
         for (const auto& slot : snapshot)
             slot->handler(args...);
     }
-    void operator()(Args... args) const { Invoke(args...); }
 
 private:
     struct Key {

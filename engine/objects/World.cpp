@@ -20,7 +20,7 @@ World::~World() {
     _replacing = true;
     _active->_live = false;
     _persistent->_live = false;
-    RaiseSceneEvent(SceneUnloading, *_active);
+    SceneUnloading.Invoke(*_active);
     for (size_t i = 0; i < _active->RootCount(); ++i)
         RunDestroyCallbacks(_active->Root(i));
     for (size_t i = 0; i < _persistent->RootCount(); ++i)
@@ -46,17 +46,6 @@ void World::LogCallbackFailure(Component& component, const char* callback, const
 
 void World::SafeCallback(Component& component, const char* callback, void (Component::*method)()) {
     SafeCall(component, callback, [&] { (component.*method)(); });
-}
-
-void World::RaiseSceneEvent(Event<Scene&>& event, Scene& scene) {
-    // A failing listener must not stop a scene change half-way.
-    try {
-        event.Invoke(scene);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in a scene listener: ") + e.what());
-    } catch (...) {
-        Log::Error("Unknown exception in a scene listener");
-    }
 }
 
 void World::Inject(Component& component) {
@@ -165,14 +154,14 @@ void World::ReplaceScene(std::unique_ptr<Scene> scene) {
     // Old scene: every callback first, then free, so no destroy callback sees freed neighbours.
     // Nothing new is created in it once its teardown has begun.
     old->_live = false;
-    RaiseSceneEvent(SceneUnloading, *old);
+    SceneUnloading.Invoke(*old);
     for (size_t i = 0; i < old->RootCount(); ++i)
         RunDestroyCallbacks(old->Root(i));
     old.reset();
     CompactOrder();
     _replacing = false;
     GoLive(*_active);
-    RaiseSceneEvent(SceneLoaded, *_active);
+    SceneLoaded.Invoke(*_active);
 }
 
 void World::RequestSceneLoad(std::string name, SceneBuilder builder, std::function<bool()> ready) {

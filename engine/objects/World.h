@@ -142,7 +142,6 @@ private:
     void CompactOrder();
     void GoLive(Scene& scene);
     void BringUp(std::vector<Handle<Component>> components);
-    static void RaiseSceneEvent(Event<Scene&>& event, Scene& scene);
 
     Time _time;
     std::unique_ptr<Container> _projectContainer;

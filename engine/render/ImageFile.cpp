@@ -41,6 +41,34 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
+// The number that group of the pattern captures in the <svg> element; 0 when missing or malformed.
+float SvgNumber(const std::string& tag, const std::string& pattern, size_t group = 1) {
+    std::smatch m;
+    if (!std::regex_search(tag, m, std::regex(pattern))) return 0;
+    try {
+        return std::stof(m[group].str());
+    } catch (const std::logic_error&) {
+        return 0;
+    }
+}
+
+// SDL_image cannot draw an SVG that states no size, and leaks the document it parsed when it gives up
+// on one: such a file is refused before it gets there.
+void RequireStatedSvgSize(const std::string& path, const std::string& doc) {
+    const size_t open = doc.find("<svg");
+    const size_t close = open == std::string::npos ? open : doc.find('>', open);
+    if (close == std::string::npos) Fail(path, "no <svg> element");
+    const std::string tag = doc.substr(open, close - open);
+    const std::string is = "\\s*=\\s*[\"']\\s*";
+    const std::string number = "([0-9.eE+-]+)";
+    const std::string gap = "[\\s,]+";
+    const bool sized =
+        SvgNumber(tag, "\\swidth" + is + number) > 0 && SvgNumber(tag, "\\sheight" + is + number) > 0;
+    const std::string box = "\\sviewBox" + is + number + gap + number + gap + number + gap + number;
+    const bool boxed = SvgNumber(tag, box, 3) > 0 && SvgNumber(tag, box, 4) > 0;
+    if (!sized && !boxed) Fail(path, "the <svg> element states no size (a width and a height, or a viewBox)");
+}
+
 SurfacePtr ToRgba(SDL_Surface* loaded, const std::string& path) {
     if (!loaded) Fail(path, IMG_GetError());
     SurfacePtr original(loaded);
@@ -114,6 +142,7 @@ Image RasteriseSvg(const std::string& path, std::string_view document, float sca
             Fail(path, e.what());
         }
     }
+    RequireStatedSvgSize(path, doc);
     svgRasterisations.fetch_add(1, std::memory_order_relaxed);
     SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
     SurfacePtr surface = ToRgba(IMG_LoadTyped_RW(rw, 1, "SVG"), path);
@@ -137,17 +166,30 @@ Image LoadImageFile(const std::string& path, float scale) {
     return ImageFromSurface(surface.get());
 }
 
-std::shared_ptr<Texture> TextureFromImage(const Image& image, std::string name) {
-    auto texture = std::make_shared<Texture>(image.width, image.height, std::move(name));
-    auto& pixels = texture->MutablePixels();
+namespace {
+
+// An image's rows (top row first) as a texture's (bottom row first).
+std::vector<Rgba8> BottomUpPixels(const Image& image) {
+    std::vector<Rgba8> pixels(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
     for (int y = 0; y < image.height; ++y)
         std::copy_n(&image.pixels[static_cast<size_t>(image.height - 1 - y) * image.width], image.width,
                     &pixels[static_cast<size_t>(y) * image.width]);
+    return pixels;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextureFromImage(const Image& image, std::string name) {
+    auto texture = std::make_shared<Texture>(image.width, image.height, std::move(name));
+    texture->SetPixels(BottomUpPixels(image));
     texture->Apply();
     return texture;
 }
 
 Image ImageFromTexture(const Texture& texture) {
+    if (!texture.HasPixels())
+        throw InvalidOperationException("Texture '" + texture.Name() +
+                                        "' released its pixels after their upload");
     Image image(texture.Width(), texture.Height());
     const auto& pixels = texture.GetPixels();
     for (int y = 0; y < image.height; ++y)
@@ -157,7 +199,11 @@ Image ImageFromTexture(const Texture& texture) {
 }
 
 std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale) {
-    return TextureFromImage(LoadImageFile(path, scale), FileStem(path));
+    std::shared_ptr<Texture> texture = TextureFromImage(LoadImageFile(path, scale), FileStem(path));
+    // Pixels a window let go after their upload are read from the file again (a drawn SVG from the
+    // picture cache) by whoever needs them later.
+    texture->SetPixelSource([path, scale] { return BottomUpPixels(LoadImageFile(path, scale)); });
+    return texture;
 }
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot, float pixelsPerUnit,

@@ -76,18 +76,22 @@ Task<> Discard(Task<T> task) {
 // Resumes once every task has finished. Fails with the first failure (in the order given) if one
 // failed; is cancelled if one was cancelled and none failed.
 inline Task<> WhenAll(std::vector<Task<>> tasks) {
-    co_await detail::StartInChainOf<void>{&tasks};
+    detail::StartInChainOf<void> start{&tasks};
+    co_await start;
     for (Task<>& task : tasks)
         co_await detail::UntilSettled(task);
-    if (detail::RethrowFirstFailure(tasks)) co_await detail::CancelThisTask{};
+    detail::CancelThisTask cancel;
+    if (detail::RethrowFirstFailure(tasks)) co_await cancel;
 }
 
 template <class T>
 requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
-    co_await detail::StartInChainOf<T>{&tasks};
+    detail::StartInChainOf<T> start{&tasks};
+    co_await start;
     for (Task<T>& task : tasks)
         co_await detail::UntilSettled(task);
-    if (detail::RethrowFirstFailure(tasks)) co_await detail::CancelThisTask{};
+    detail::CancelThisTask cancel;
+    if (detail::RethrowFirstFailure(tasks)) co_await cancel;
     std::vector<T> values;
     values.reserve(tasks.size());
     for (Task<T>& task : tasks)
@@ -107,7 +111,8 @@ requires(sizeof...(Ts) > 1) Task<> WhenAll(Task<Ts>... tasks) {
 template <class T>
 Task<size_t> WhenAny(std::vector<Task<T>> tasks) {
     if (tasks.empty()) throw ArgumentOutOfRangeException("tasks");
-    co_await detail::StartInChainOf<T>{&tasks};
+    detail::StartInChainOf<T> start{&tasks};
+    co_await start;
     auto first = std::make_shared<detail::TaskState<size_t>>();
     auto remaining = std::make_shared<size_t>(tasks.size());
     for (size_t i = 0; i < tasks.size(); ++i) {

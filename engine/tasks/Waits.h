@@ -6,9 +6,16 @@
 //   co_await DelayScaled(0.5f);                    // half a second of game time; 0 or less: at once
 //   co_await DelayUnscaled(1.0f);                  // real time, runs while paused
 //   co_await NextFrame();                          // the next frame's task phase
-//   co_await WaitUntil([&] { return _done; });     // polled once per frame, first in the next frame
+//   auto ended = [self] { return !self || !self->_rewardedInProgress; };  // (AdService)
+//   co_await WaitUntil(ended);                     // polled once per frame, first in the next frame
 //   co_await DelayScaled(1.0f, DestroyToken(Owner()));  // also ends when this object is destroyed
+//
+// g++ 12 destroys a lambda or a braced temporary written inside a co_await expression twice, which
+// corrupts one that owns something (a Handle, a shared_ptr, a string). So the condition is named
+// first, and WaitUntil does not compile with an owning condition handed over as a temporary.
+// tools/check-co-await.sh (run with the unit tests) finds any brace inside a co_await.
 #include <functional>
+#include <type_traits>
 
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/TaskState.h"
@@ -57,8 +64,20 @@ inline FrameWait DelayUnscaled(float seconds, CancellationToken token = {}) {
 inline FrameWait NextFrame(CancellationToken token = {}) {
     return FrameWait(FrameWait::Kind::NextFrame, 0, nullptr, std::move(token));
 }
-inline FrameWait WaitUntil(std::function<bool()> condition, CancellationToken token = {}) {
-    return FrameWait(FrameWait::Kind::Condition, 0, std::move(condition), std::move(token));
+
+namespace detail {
+// A condition passed as a temporary that owns something: unsafe inside a co_await (see above).
+template <class F>
+concept OwningTemporary =
+    !std::is_lvalue_reference_v<F> && !std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
+// A condition that captures only references or `this` may be passed as a temporary; one that owns
+// its captures is passed by name (as a temporary the call does not compile).
+template <class F>
+requires std::is_invocable_r_v<bool, F&> &&(!detail::OwningTemporary<F>)FrameWait
+    WaitUntil(F&& condition, CancellationToken token = {}) {
+    return FrameWait(FrameWait::Kind::Condition, 0, std::function<bool()>(condition), std::move(token));
 }
 
 }  // namespace engine

@@ -68,7 +68,9 @@ void TweenCore::Settle(bool completed) {
         try {
             onComplete();
         } catch (const std::exception& e) {
-            Log::Error("Tweens", std::string("Exception in a tween's completion callback: ") + e.what());
+            Log::Error("Tweens", "Exception in the completion callback of " + Describe() + ": " + e.what());
+        } catch (...) {
+            Log::Error("Tweens", "Unknown exception in the completion callback of " + Describe());
         }
     }
     if (!end) return;
@@ -137,6 +139,22 @@ bool SequenceCore::HasTarget(const void* key) const {
                        [&](const Item& item) { return item.tween && item.tween->HasTarget(key); });
 }
 
+std::string SequenceCore::Describe() const {
+    std::string targets;
+    for (const Item& item : _items) {
+        if (!item.tween) continue;
+        targets += targets.empty() ? " (" : "; ";
+        targets += item.tween->Describe();
+    }
+    if (!targets.empty()) targets += ")";
+    if (_showing >= 0 && static_cast<size_t>(_showing) < _items.size()) {
+        const Item& item = _items[static_cast<size_t>(_showing)];
+        if (item.tween) return item.tween->Describe() + " in a sequence";
+        return "callback of a sequence" + targets;
+    }
+    return "sequence" + targets;
+}
+
 void SequenceCore::OnRestart() {
     _playhead = -1;
     for (Item& item : _items)
@@ -172,7 +190,9 @@ void SequenceCore::Goto(double local) {
         if (!item.tween) {
             if (forward && before < item.start && item.callback) {
                 auto callback = item.callback;
+                _showing = static_cast<long>(i);
                 callback();
+                _showing = -1;
                 if (!IsActive()) return;
             }
             continue;
@@ -180,11 +200,13 @@ void SequenceCore::Goto(double local) {
         double t = std::min(local - item.start, item.tween->TotalDuration());
         if (t == item.shown) continue;
         item.shown = t;
+        _showing = static_cast<long>(i);
         bool ended = item.tween->Render(t);
         if (ended && forward && !item.completed) {
             item.completed = true;
             item.tween->Complete();
         }
+        _showing = -1;
         if (!IsActive()) return;
     }
 }

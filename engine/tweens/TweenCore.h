@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/tasks/Task.h"
@@ -48,6 +49,8 @@ public:
     // Every target (and the link) is still there.
     virtual bool TargetsAlive() const;
     virtual bool HasTarget(const void* key) const = 0;
+    // What it works on, for the log line of a failure ("tween of component Mixer on 'Level/Bowl'").
+    virtual std::string Describe() const = 0;
 
     // Standalone: moves its own clock on, completing it at the end.
     void Advance(double dt);
@@ -103,6 +106,7 @@ public:
     double LegDuration() const override { return _duration; }
     bool TargetsAlive() const override { return LinkAlive() && !_target.GetLifetime().Ended(); }
     bool HasTarget(const void* key) const override { return key && _target.Key() == key; }
+    std::string Describe() const override { return "tween of " + _target.GetLifetime().Describe(); }
     const TweenTarget& Target() const { return _target; }
 
 protected:
@@ -138,6 +142,8 @@ public:
     double LegDuration() const override { return _length; }
     bool TargetsAlive() const override;
     bool HasTarget(const void* key) const override;
+    // Names the part that failed while it was being shown, when one did.
+    std::string Describe() const override;
 
 protected:
     void Begin() override {}
@@ -162,6 +168,7 @@ private:
     double _length = 0;
     double _lastStart = 0;
     double _playhead = -1;
+    long _showing = -1;  // the item being shown; stays set when showing it threw
 };
 
 }  // namespace engine::detail

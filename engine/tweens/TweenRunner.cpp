@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/objects/WorldSystem.h"
 
 namespace engine {
@@ -42,6 +43,30 @@ size_t TweenRunner::ActiveCount() const {
     }));
 }
 
+namespace {
+
+void LogTweenFailure(const detail::TweenCore& tween, const char* what) {
+    if (what)
+        Log::Error("Tweens", "Exception in " + tween.Describe() + ": " + what + "; the tween is killed");
+    else
+        Log::Error("Tweens", "Unknown exception in " + tween.Describe() + "; the tween is killed");
+}
+
+}  // namespace
+
+// A getter, setter or sequence callback that throws ends its own tween only: the others go on.
+void TweenRunner::AdvanceGuarded(detail::TweenCore& tween, double dt) {
+    try {
+        tween.Advance(dt);
+        return;
+    } catch (const std::exception& e) {
+        LogTweenFailure(tween, e.what());
+    } catch (...) {
+        LogTweenFailure(tween, nullptr);
+    }
+    tween.Kill();
+}
+
 void TweenRunner::RunPhase() {
     const Time& time = _world->GetTime();
     const long frame = time.FrameCount();
@@ -53,7 +78,7 @@ void TweenRunner::RunPhase() {
             tween->Kill();
             continue;
         }
-        tween->Advance(tween->unscaled ? time.UnscaledDeltaTime() : time.DeltaTime());
+        AdvanceGuarded(*tween, tween->unscaled ? time.UnscaledDeltaTime() : time.DeltaTime());
     }
     std::erase_if(_tweens, [](const auto& tween) { return !tween->IsActive() || tween->inSequence; });
 }

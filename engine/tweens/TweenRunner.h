@@ -2,7 +2,8 @@
 // Moves every running tween on, once per frame in the frame loop's tween phase, in creation order.
 // One per world, created on first use and bound in the project container. A tween first moves in the
 // frame after the one it was created in (like a wait), by that frame's scaled delta, or its unscaled
-// delta when asked. A tween whose target is gone is killed before it would touch it.
+// delta when asked. A tween whose target is gone is killed before it would touch it; one that throws
+// is logged with its target and killed, and the others go on.
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
 
 private:
     void RunPhase();
+    void AdvanceGuarded(detail::TweenCore& tween, double dt);
 
     World* _world;
     uint64_t _hook = 0;

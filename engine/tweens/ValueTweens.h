@@ -3,11 +3,11 @@
 // is read when the tween begins (after its delay); the last write is exactly the end value (for an
 // int, exactly the target; in between it is rounded).
 //
-// Other modules build their own tweens on this in one line, e.g. a sprite's alpha:
-//   TweenHandle FadeTo(SpriteRenderer& sprite, float alpha, float duration) {
-//       return TweenValue<float>(sprite, [&sprite] { return sprite.GetColor().a; },
-//                                [&sprite](float a) { sprite.SetAlpha(a); }, alpha, duration);
-//   }
+// Other modules build their own tweens on this in a few lines, e.g. a sprite's alpha (FadeTo in
+// tests/engine/tasks/DocExamplesTest.cpp):
+//   return TweenValue<float>(
+//       sprite, [&sprite] { return sprite.GetColor().a; },
+//       [&sprite](float a) { Color c = sprite.GetColor(); c.a = a; sprite.SetColor(c); }, alpha, duration);
 // Capturing the target by reference is safe: the tween dies with its target and checks that before
 // every read and write. KillTweensOf(sprite) then finds it.
 #include <cmath>

@@ -52,11 +52,10 @@ void AdService::RegisterHandlers() {
     add(sdk.SdkInitialized, &AdService::OnSdkInitialized);
 }
 
-// The waits are built before they are awaited: g++ 12 destroys the temporaries of a co_await
-// expression twice, which breaks a wait whose condition captures a handle.
+// The conditions capture a handle, so they are named before the wait (see engine/tasks/Waits.h).
 engine::Task<> AdService::WaitForInitialization(engine::Handle<AdService> self) {
-    auto initialized = engine::WaitUntil([self] { return !self || self->_isInitialized; });
-    co_await initialized;
+    auto initialized = [self] { return !self || self->_isInitialized; };
+    co_await engine::WaitUntil(initialized);
 }
 
 // The decision is taken at the call; the returned task only waits for the ad to end.
@@ -76,8 +75,8 @@ engine::Task<bool> AdService::ShowRewarded() {
 }
 
 engine::Task<bool> AdService::WaitForRewardedEnd(engine::Handle<AdService> self) {
-    auto ended = engine::WaitUntil([self] { return !self || !self->_rewardedInProgress; });
-    co_await ended;
+    auto ended = [self] { return !self || !self->_rewardedInProgress; };
+    co_await engine::WaitUntil(ended);
     co_return self && self->_rewardedSuccess;
 }
 

@@ -18,10 +18,8 @@ using Contracts::KeyedText;
 // Resumes on the main thread once the worker has done the job.
 template <class T>
 engine::Task<T> AwaitJob(std::future<T> job) {
-    // Awaitables live in locals: g++ 12 may destroy the temporaries of a co_await expression twice.
-    auto done = engine::WaitUntil(
-        [&job] { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    co_await done;
+    auto ready = [&job] { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    co_await engine::WaitUntil(ready);
     if constexpr (std::is_void_v<T>)
         job.get();
     else

@@ -16,7 +16,10 @@ engine::Task<PanelResult> CongratulationPanel::Show() {
     if (_rewardButton) _rewardListener = _rewardButton->AddClickListener([this] { OnRewardButtonClicked(); });
     if (_rewardAdButton)
         _rewardAdListener = _rewardAdButton->AddClickListener([this] { OnRewardAdButtonClicked(); });
-    auto answered = engine::WaitUntil([this] { return _result != PanelResult::None; });
+    // Tied to this panel: one destroyed on its own, while its caller waits on, ends the wait instead
+    // of being read after it is freed.
+    auto answered =
+        engine::WaitUntil([this] { return _result != PanelResult::None; }, engine::DestroyToken(*this));
     co_await answered;
     co_return _result;
 }

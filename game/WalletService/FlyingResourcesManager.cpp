@@ -97,10 +97,11 @@ engine::Task<> FlyingResourcesManager::Fly(engine::Handle<FlyingResourceView> it
     const float d = std::max(0.0f, duration + random.Range(-DurationSpread, DurationSpread));
 
     engine::RotateLocalTo(view.Owner(), {0, 0, random.Range(-MaxSpinDegrees, MaxSpinDegrees)}, 0.1f * d);
-    co_await engine::TweenValue<glm::vec2>(
-        view, [&view] { return PositionOf(view); }, [&view](glm::vec2 p) { Place(view, p); }, burst, 0.1f * d)
-        .SetEase(engine::Ease::OutQuad)
-        .AwaitEnd();
+    engine::TweenHandle toBurst = engine::TweenValue<glm::vec2>(
+                                      view, [&view] { return PositionOf(view); },
+                                      [&view](glm::vec2 p) { Place(view, p); }, burst, 0.1f * d)
+                                      .SetEase(engine::Ease::OutQuad);
+    co_await toBurst.AwaitEnd();
     co_await engine::DelayScaled(0.1f * d);
     if (!item) co_return;
     engine::RotateLocalTo(view.Owner(), {0, 0, 0}, 0.8f * d);

@@ -33,8 +33,9 @@ class StormedLevel {
 public:
     explicit StormedLevel(const testsupport::TempFolder& data) : game(data.Path()) {
         EXPECT_TRUE(game.WaitForLevel(game.Catalogue()[0]));
-        EXPECT_TRUE(game.RunScript("wait-active Tier1 15\nwait-active UI/Recipes/Page1 5\n"
-                                   "click UI/Recipes/Page1\nwait 0.5\n"));
+        EXPECT_TRUE(
+            game.RunScript("wait-active Tier1 15\nwait-active UI/Recipes/Page1 5\n"
+                           "click UI/Recipes/Page1\nwait 0.5\n"));
         controller = CookingGameController::Instance();
         for (StepItem* item : game.World().ActiveScene().FindAll<StepItem>(true))
             _subscriptions.emplace_back(item->Completed(), [this, item] { ++completions[item]; });
@@ -47,13 +48,15 @@ public:
 
     std::vector<DragToTarget*> Items() { return game.World().ActiveScene().FindAll<DragToTarget>(false); }
     engine::Pointer& Pointer() { return game.App().GetPointer(); }
-    engine::HeadlessBackend& Screen() { return dynamic_cast<engine::HeadlessBackend&>(game.App().GetBackend()); }
+    engine::HeadlessBackend& Screen() {
+        return dynamic_cast<engine::HeadlessBackend&>(game.App().GetBackend());
+    }
     // Where a finger aims at the object: its collider's centre, as the input scripts aim.
     glm::vec2 ScreenOf(const std::string& path) {
         const engine::Object& object = *game.World().ActiveScene().Find(path);
         const auto* collider = object.GetComponent<engine::Collider2D>();
-        return game.App().GetCamera().WorldToScreen(
-            collider ? glm::vec3(collider->WorldBounds().Center(), 0) : object.Position());
+        return game.App().GetCamera().WorldToScreen(collider ? glm::vec3(collider->WorldBounds().Center(), 0)
+                                                             : object.Position());
     }
 
     // The pointer let go, the window back at its size, a second of frames: then the checks.
@@ -70,11 +73,13 @@ public:
             const glm::vec3 at = item->Owner().Position();
             bool rests = glm::distance(at, homes[item]) < 1e-3f;
             for (const auto& target : item->_targets)
-                if (target && glm::distance(glm::vec2(at), glm::vec2(target->Position())) <= item->_snapDistance)
+                if (target &&
+                    glm::distance(glm::vec2(at), glm::vec2(target->Position())) <= item->_snapDistance)
                     rests = true;
-            EXPECT_TRUE(rests) << item->Owner().Path() << " was left at (" << at.x << ", " << at.y << "), home ("
-                               << homes[item].x << ", " << homes[item].y << "), steps " << stepIndices.size()
-                               << ", its step " << item->stepId << " done " << item->IsCompleted();
+            EXPECT_TRUE(rests) << item->Owner().Path() << " was left at (" << at.x << ", " << at.y
+                               << "), home (" << homes[item].x << ", " << homes[item].y << "), steps "
+                               << stepIndices.size() << ", its step " << item->stepId << " done "
+                               << item->IsCompleted();
         }
     }
 

@@ -62,7 +62,8 @@ std::string Describe(const char* when, const Snapshot& s) {
     std::snprintf(line, sizeof line,
                   "soak %s: %ld level loads, resident %zu kB, heap %zu kB, %zu objects, %zu components, "
                   "%zu waiting tasks, %zu tweens",
-                  when, s.loads, s.residentKb, s.heapBytes / 1024, s.objects, s.components, s.tasks, s.tweens);
+                  when, s.loads, s.residentKb, s.heapBytes / 1024, s.objects, s.components, s.tasks,
+                  s.tweens);
     return line;
 }
 
@@ -79,12 +80,15 @@ constexpr size_t kResidentAllowanceKb = 16u << 10;
 TEST(Soak, AThousandLevelLoadsLeaveNothingBehind) {
     testsupport::TempFolder data;
     engine::Log::SetConsoleEnabled(false);
-    testsupport::GameRun game(data.Path(), {"--seed", "1"});
+    const char* logTo = std::getenv("COOKING_SOAK_LOG");
+    std::vector<std::string> arguments{"--seed", "1"};
+    if (logTo) arguments.insert(arguments.end(), {"--log-file", logTo});
+    testsupport::GameRun game(data.Path(), arguments);
     const std::vector<std::string> levels = game.Catalogue();
     ASSERT_FALSE(levels.empty());
     ASSERT_TRUE(game.WaitForLevel(levels[0]));
-    const long rounds = std::max(3L, (LoadsWanted() + static_cast<long>(levels.size()) - 1) /
-                                         static_cast<long>(levels.size()));
+    const long rounds = std::max(
+        3L, (LoadsWanted() + static_cast<long>(levels.size()) - 1) / static_cast<long>(levels.size()));
 
     long loads = 1;
     Snapshot start, end;
@@ -97,6 +101,8 @@ TEST(Soak, AThousandLevelLoadsLeaveNothingBehind) {
         // Measured at the same moment of every round: the first level has just loaded. The first round
         // fills what is kept for the whole run (sounds, the level order, the persistent services).
         if (round == 0) start = Take(game.World(), loads);
+        if (std::getenv("COOKING_SOAK_TRACE"))
+            std::printf("%s\n", Describe("round", Take(game.World(), loads)).c_str());
     }
     end = Take(game.World(), loads);
     engine::Log::SetConsoleEnabled(true);

@@ -65,12 +65,18 @@ public:
         return names;
     }
 
-    void Frame() { _app->Frame(); }
+    void Frame() {
+        _app->Frame();
+        if (afterFrame) afterFrame(World());
+    }
+    // Called after every frame the run plays.
+    std::function<void(engine::World&)> afterFrame;
     // Frames until the condition holds; false after `seconds` of game time.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 60) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             if (condition()) return true;
             _app->Frame();
+            if (afterFrame) afterFrame(World());
         }
         return condition();
     }
@@ -91,7 +97,8 @@ public:
 
     // Plays a script given as text (the commands of docs/input-scripts.md) to its end.
     bool RunScript(std::string_view text, float seconds = 30) {
-        _script = std::make_shared<engine::InputScriptRunner>(engine::InputScript::Parse(text, "test script"));
+        _script =
+            std::make_shared<engine::InputScriptRunner>(engine::InputScript::Parse(text, "test script"));
         const bool finished = RunUntil([&] { return _script->IsFinished(); }, seconds);
         EXPECT_FALSE(_script->Failed()) << _script->ErrorText();
         _script.reset();

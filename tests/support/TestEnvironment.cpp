@@ -12,9 +12,3 @@ namespace {
 }();
 
 }  // namespace
-
-// Sanitizer builds: SDL keeps a per-thread error text buffer that it frees only in SDL_Quit, so tests
-// that make SDL report an error (a broken picture) would be flagged for it. Our own code is not covered.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libSDL2-2.0.so\n";
-}

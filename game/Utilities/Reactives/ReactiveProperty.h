@@ -38,7 +38,7 @@ public:
     void SetValue(T value) {
         if (ReactiveValueEquals(_value, value)) return;
         _value = std::move(value);
-        _valueChanged.Invoke();
+        _valueChanged.InvokeStoppingAtError();
     }
 
 protected:

@@ -1,9 +1,12 @@
 // Multicast events: subscription order, snapshot raises, delegate-style removal.
 #include "engine/core/Event.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,10 +123,33 @@ TEST(Event, AHandlerMayDestroyTheEventItIsRaisedBy) {
     EXPECT_EQ(calls, (Calls{"first", "second"}));
 }
 
-TEST(Event, AnExceptionReachesTheRaiser) {
+TEST(Event, AThrowingHandlerIsLoggedAndEveryOtherHandlerStillRuns) {
+    Event<int> e;
+    Calls calls;
+    Listener member{"member", &calls};
+    e.Add([&](int v) { calls.push_back("first:" + std::to_string(v)); });
+    e.Add([](int) { throw std::runtime_error("first failure"); });
+    e.Add(&member, &Listener::OnValue);
+    e.Add([](int) { throw 42; });  // not a std::exception
+    e.Add([&](int v) { calls.push_back("last:" + std::to_string(v)); });
+    engine::LogCapture log;
+
+    EXPECT_NO_THROW(e.Invoke(3));
+
+    EXPECT_EQ(calls, (Calls{"first:3", "member:3", "last:3"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "first failure"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown exception in an event handler"));
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+TEST(Event, InvokeStoppingAtErrorHandsTheFirstFailureToTheRaiser) {
     Event<> e;
+    Calls calls;
+    e.Add([&] { calls.push_back("before"); });
     e.Add([] { throw std::runtime_error("handler failed"); });
-    EXPECT_THROW(e.Invoke(), std::runtime_error);
+    e.Add([&] { calls.push_back("after"); });
+    EXPECT_THROW(e.InvokeStoppingAtError(), std::runtime_error);
+    EXPECT_EQ(calls, (Calls{"before"}));
 }
 
 TEST(Event, EmptyHandlersAreRefused) {

@@ -1,6 +1,9 @@
 // Deferred destruction, scene replacement and objects that survive it.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/objects/World.h"
 #include "tests/engine/objects/Recorder.h"
@@ -168,6 +171,23 @@ TEST(SceneReplacement, RunsEveryCallbackOfTheOldSceneBeforeFreeingAnything) {
                                "b.freed", "n.construct", "n.create", "n.enable", "loaded Next"}));
     EXPECT_FALSE(ha);
     EXPECT_EQ(world.ActiveScene().Name(), "Next");
+}
+
+TEST(SceneReplacement, AFailingSceneListenerIsLoggedAndTheOtherListenersStillHear) {
+    Lines heard;  // outlives the world: its teardown tells the listeners too
+    World world;
+    world.SceneUnloading.Add([](engine::Scene&) { throw std::runtime_error("unloading listener failed"); });
+    world.SceneUnloading.Add([&](engine::Scene& s) { heard.push_back("unloading " + s.Name()); });
+    world.SceneLoaded.Add([](engine::Scene&) { throw std::runtime_error("loaded listener failed"); });
+    world.SceneLoaded.Add([&](engine::Scene& s) { heard.push_back("loaded " + s.Name()); });
+    const std::string first = world.ActiveScene().Name();
+    engine::LogCapture log;
+
+    world.ReplaceScene(world.NewScene("Next"));
+
+    EXPECT_EQ(heard, (Lines{"unloading " + first, "loaded Next"}));
+    EXPECT_TRUE(log.Contains("unloading listener failed"));
+    EXPECT_TRUE(log.Contains("loaded listener failed"));
 }
 
 TEST(SceneReplacement, ObjectsCreatedDuringTheTeardownAreFreedWithoutCallbacks) {

@@ -30,6 +30,15 @@ TEST(ImageFileTest, SvgIsRasterisedAtItsOwnSizeWithRowZeroAtTheBottom) {
     EXPECT_EQ(texture->GetPixel(30, 2).a, 0);
 }
 
+TEST(ImageFileTest, ALoadedPictureReadsItsPixelsBackFromItsFileAfterLettingThemGo) {
+    auto texture = engine::LoadTexture(kData + "two_colours.svg", 2.0f);
+    const std::vector<Rgba8> loaded = texture->GetPixels();
+    texture->ReleasePixels();
+    ASSERT_FALSE(texture->HasPixels());
+    ASSERT_TRUE(texture->RestorePixels());
+    EXPECT_EQ(texture->GetPixels(), loaded);  // at the size it was loaded at
+}
+
 TEST(ImageFileTest, ScaledSvgIsSharperButKeepsItsWorldSize) {
     auto normal = engine::LoadSprite(kData + "two_colours.svg", {0.5f, 0}, 100.0f);
     auto doubled = engine::LoadSprite(kData + "two_colours.svg", {0.5f, 0}, 100.0f, 2.0f);
@@ -78,6 +87,44 @@ TEST(ImageFileTest, FailuresNameTheFileAndTheReason) {
     EXPECT_THROW(engine::LoadSprite(kData + "two_colours.svg", {0.5f, 0.5f}, 0.0f),
                  engine::ArgumentOutOfRangeException);
     EXPECT_THROW(engine::SavePng(engine::Image(), TempPath("empty.png")), engine::ImageFileError);
+}
+
+// The picture library gives up on an SVG whose size it cannot tell and leaks what it parsed (the
+// sanitizer build sees it): such files are refused first, with the reason. A stated size loads.
+TEST(ImageFileTest, AnSvgMustStateItsSize) {
+    const std::string shape = R"(<rect width="4" height="2" fill="#ff0000"/></svg>)";
+    struct Case {
+        const char* name;
+        std::string svg;
+        const char* error;  // null: it loads
+    };
+    const Case cases[] = {
+        {"cut off", "<svg nonsense", "no <svg> element"},
+        {"no size", "<svg xmlns=\"http://www.w3.org/2000/svg\">" + shape, "states no size"},
+        {"zero width", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"2\">" + shape,
+         "states no size"},
+        {"empty viewBox", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 0 0\">" + shape,
+         "states no size"},
+        {"width and height", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"2\">" + shape,
+         nullptr},
+        {"viewBox", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0,0 4 2\">" + shape, nullptr},
+    };
+    const std::string path = TempPath("sized.svg");
+    for (const Case& c : cases) {
+        std::ofstream(path) << c.svg;
+        if (!c.error) {
+            EXPECT_EQ(engine::LoadImageFile(path).width, 4) << c.name;
+            continue;
+        }
+        try {
+            engine::LoadImageFile(path);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const engine::ImageFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("sized.svg"), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(ScaleSvgDocumentTest, ScalesTheSizeAndAddsAViewBoxWhenMissing) {

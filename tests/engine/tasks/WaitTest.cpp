@@ -80,7 +80,10 @@ TEST_F(TaskFixture, WaitUntilRegisteredBeforeTheTaskPhaseIsNotCheckedInThatFrame
         void OnUpdate() override {
             if (started) return;
             started = true;
-            StartTask(*this, [this]() -> Task<> { co_await WaitUntil([this] { return ++checks > 0; }); });
+            StartTask(*this, [this]() -> Task<> {
+                auto counted = [this] { return ++checks > 0; };
+                co_await WaitUntil(counted);
+            });
         }
     };
     auto& starter = object.AddComponent<Starter>();

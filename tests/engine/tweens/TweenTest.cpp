@@ -262,7 +262,8 @@ TEST_F(TweenFixture, AwaitEndSucceedsOnCompletionAndIsCancelledByKill) {
 
 TEST_F(TweenFixture, AwaitingTheEndOfAMoveContinuesTheTask) {
     auto flight = [this]() -> Task<> {
-        co_await MoveTo(item, {0, 10, 0}, 0.1f).AwaitEnd();
+        const glm::vec3 top(0, 10, 0);
+        co_await MoveTo(item, top, 0.1f).AwaitEnd();
         journal.push_back("arrived at " + std::to_string(static_cast<int>(item.Position().y)));
     };
     StartTask(item, flight);
