@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/audio/AudioInstall.h"
 #include "engine/audio/AudioSource.h"
@@ -152,6 +153,19 @@ TEST(HeadlessAudio, AOneShotStopsPlayingAfterItsLength) {
     ASSERT_EQ(w.audio->History().size(), 1u);
     EXPECT_EQ(w.audio->History()[0].clip, "ding");
     EXPECT_EQ(w.audio->LiveVoiceCount(), 0u);
+}
+
+TEST(HeadlessAudio, TheHistoryOfALongRunKeepsItsLatestPlaysOnly) {
+    engine::HeadlessAudioBackend audio;
+    const size_t limit = engine::HeadlessAudioBackend::kHistoryLimit;
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (const char* name : {"a", "b", "c"})
+        clips.push_back(std::make_shared<AudioClip>(name, 0.1));
+    for (size_t i = 0; i < 3 * limit + 1; ++i)
+        audio.Play(clips[i % 3], false, 1.0f, false);
+    EXPECT_LE(audio.History().size(), limit);
+    EXPECT_GE(audio.History().size(), limit / 2);
+    EXPECT_EQ(audio.History().back().clip, clips[(3 * limit) % 3]->Name()) << "the last play is kept";
 }
 
 TEST(HeadlessAudio, PauseHoldsTheTimeAndResumeContinues) {

@@ -185,6 +185,52 @@ TEST_F(SdlBackendTest, MouseAndTheFirstTouchDriveThePointer) {
     EXPECT_FALSE(pointer.Held());
 }
 
+TEST_F(SdlBackendTest, AStormOfFingersInOnePollIsTheFirstFingerAlone) {
+    SdlBackend backend(Small());
+    engine::Pointer pointer;
+    engine::PlatformCallbacks none;
+    backend.PollEvents(pointer, none);
+
+    // Thousands of lifts and moves of fingers that never touched the screen: nothing happens.
+    for (int i = 0; i < 1000; ++i) {
+        Push(Finger(SDL_FINGERUP, 100 + i % 10, 0.3f, 0.3f));
+        Push(Finger(SDL_FINGERMOTION, 100 + i % 10, 0.6f, 0.6f));
+    }
+    backend.PollEvents(pointer, none);
+    pointer.BeginFrame();
+    EXPECT_FALSE(pointer.DownThisFrame());
+    EXPECT_FALSE(pointer.Held());
+    EXPECT_FALSE(pointer.UpThisFrame());
+
+    // Ten fingers land at once and the other nine wander: the first drives the pointer.
+    for (int f = 0; f < 10; ++f)
+        Push(Finger(SDL_FINGERDOWN, f, 0.05f + 0.1f * static_cast<float>(f), 0.5f));
+    for (int i = 0; i < 2000; ++i)
+        Push(Finger(SDL_FINGERMOTION, 1 + i % 9, 0.9f, 0.9f));
+    Push(Finger(SDL_FINGERMOTION, 0, 0.25f, 0.5f));
+    backend.PollEvents(pointer, none);
+    pointer.BeginFrame();
+    EXPECT_TRUE(pointer.DownThisFrame());
+    EXPECT_TRUE(pointer.Held());
+    EXPECT_EQ(pointer.Position(), glm::vec2(80, 90));
+
+    // The nine lift: the first still holds. Then it lifts, and no finger still down takes over.
+    for (int f = 1; f < 10; ++f)
+        Push(Finger(SDL_FINGERUP, f, 0.9f, 0.9f));
+    backend.PollEvents(pointer, none);
+    pointer.BeginFrame();
+    EXPECT_TRUE(pointer.Held());
+    EXPECT_FALSE(pointer.UpThisFrame());
+    Push(Finger(SDL_FINGERDOWN, 20, 0.7f, 0.7f));
+    Push(Finger(SDL_FINGERUP, 0, 0.25f, 0.5f));
+    Push(Finger(SDL_FINGERMOTION, 20, 0.75f, 0.75f));
+    backend.PollEvents(pointer, none);
+    pointer.BeginFrame();
+    EXPECT_TRUE(pointer.UpThisFrame());
+    EXPECT_FALSE(pointer.Held());
+    EXPECT_EQ(pointer.Position(), glm::vec2(80, 90));
+}
+
 // A 320x180 window showing a 4:3 picture: 240 wide, 40 columns of bar on each side.
 TEST_F(SdlBackendTest, APictureWithBarsDrawsInItsPlaceAndThePointerCountsFromItsCorner) {
     SdlBackend backend(Small());
