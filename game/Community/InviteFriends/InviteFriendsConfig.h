@@ -19,9 +19,10 @@ public:
 
     static constexpr auto Fields() {
         using C = InviteFriendsConfig;
-        return std::tuple{engine::Field("AndroidUrl", &C::AndroidUrl),
-                          engine::Field("_levelsToShowPanel", &C::_levelsToShowPanel),
-                          engine::Field("InactiveTimeToShowPanel", &C::InactiveTimeToShowPanel).Range(0, 3600)};
+        return std::tuple{
+            engine::Field("AndroidUrl", &C::AndroidUrl),
+            engine::Field("_levelsToShowPanel", &C::_levelsToShowPanel),
+            engine::Field("InactiveTimeToShowPanel", &C::InactiveTimeToShowPanel).Range(0, 3600)};
     }
 
     const std::vector<int32_t>& GetLevelsToShowPanel() const { return _levelsToShowPanel; }

@@ -17,8 +17,8 @@ TEST(MetaConfig, TheShippedLinksAreWebLinksAndTheLevelListsLieInTheCatalogue) {
     engine::World world;
     engine::Assets assets{world, COOKING_DEFAULT_CONTENT_DIR};
     auto rateUs = assets.Load<game::ReviewRequest::RateUsPopupConfig>("config/rate-us.asset.json");
-    auto invite = assets.Load<game::Community::InviteFriends::InviteFriendsConfig>(
-        "config/invite-friends.asset.json");
+    auto invite =
+        assets.Load<game::Community::InviteFriends::InviteFriendsConfig>("config/invite-friends.asset.json");
     auto community = assets.Load<game::Extras::LinkConfig>("config/community-link.asset.json");
     EXPECT_FALSE(rateUs->GetLevelsToShowPanel().empty());
     EXPECT_FALSE(invite->GetLevelsToShowPanel().empty());
