@@ -49,7 +49,7 @@ bool DailyReward::TakenToday() const {
 }
 
 void DailyReward::OnCreate() {
-    if (!Global::GlobalConfig::DailyRewardsAndHintEnabled()) return;
+    if (!Global::GlobalConfig::DailyRewardsAndHintEnabled() || !_clock) return;
     _today = engine::LocalMidnightText(_clock->LocalNow());
     if (TakenToday()) return;
     const Offer offer = OfferAfter(_saveDataHolder->ProgressData->DailyRewardsTaken);

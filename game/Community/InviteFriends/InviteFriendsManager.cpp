@@ -17,17 +17,18 @@
 namespace game::Community::InviteFriends {
 
 void InviteFriendsManager::Construct(engine::Container& container) {
-    auto& gameUi = container.Resolve<UI::GameUi>();
-    _gameUi = engine::HandleOf(gameUi);
     _saveDataHolder = &container.Resolve<SaveLoad::Data::SaveDataHolder>();
     _saveLoadService = &container.Resolve<SaveLoad::Contracts::ISaveLoadService>();
     _pointer = container.TryResolve<engine::Pointer>();
     _controller = engine::HandleOf(container.TryResolve<NewScripts::CookingGameController>());
+    auto& gameUi = container.Resolve<UI::GameUi>();
+    _gameUi = engine::HandleOf(gameUi);
     // A scene with this manager lists the popup among its menu's panels; GetPanel throws otherwise.
     _inviteFriendsPopup = engine::HandleOf(gameUi.MenuController()->GetPanel<InviteFriendsPopup>());
 }
 
 void InviteFriendsManager::OnCreate() {
+    if (!_saveDataHolder || !_inviteFriendsPopup) return;  // its injection failed, and said why
     const int level = _saveDataHolder->ProgressData->Level;
     if (!_config || _saveDataHolder->CommunityData->InviteFriendsPopupLastShownLevel == level) return;
     const auto& levels = _config->GetLevelsToShowPanel();
