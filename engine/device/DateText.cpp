@@ -15,7 +15,8 @@ std::string Format(std::chrono::local_time<Ticks> wall, std::string_view zone) {
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%07lld", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                   static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()), static_cast<long long>(time.subseconds().count()));
+                  static_cast<int>(time.seconds().count()),
+                  static_cast<long long>(time.subseconds().count()));
     return std::string(text) + std::string(zone);
 }
 
@@ -81,7 +82,8 @@ std::optional<ParsedDateText> ParseDateText(std::string_view text) {
             return std::nullopt;
         }
     }
-    UtcTime wall = time_point_cast<Ticks>(sys_days(date)) + hours(h) + minutes(mi) + seconds(s) + Ticks(fraction);
+    UtcTime wall =
+        time_point_cast<Ticks>(sys_days(date)) + hours(h) + minutes(mi) + seconds(s) + Ticks(fraction);
     return ParsedDateText{date, wall - offset};
 }
 

@@ -18,8 +18,8 @@ std::string RoundTripText(UtcTime moment);
 std::string LocalMidnightText(const LocalTime& now);
 
 struct ParsedDateText {
-    std::chrono::year_month_day date;   // as written, whatever the zone
-    UtcTime utc;                        // the moment, adjusted to UTC (no zone counts as UTC)
+    std::chrono::year_month_day date;  // as written, whatever the zone
+    UtcTime utc;                       // the moment, adjusted to UTC (no zone counts as UTC)
 };
 // Empty for text that is not of that form (or names an impossible date).
 std::optional<ParsedDateText> ParseDateText(std::string_view text);

@@ -21,7 +21,9 @@ class ShareButton : public engine::Component {
 public:
     engine::Handle<engine::ui::Button> _button;
 
-    static constexpr auto Fields() { return std::tuple{engine::Field("_button", &ShareButton::_button).Required()}; }
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field("_button", &ShareButton::_button).Required()};
+    }
 
     engine::Event<> Clicked;
 

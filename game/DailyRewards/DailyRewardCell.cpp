@@ -16,7 +16,8 @@ void DailyRewardCell::Init(DailyRewardStatus status, int rewardsMultiplier) {
             break;
         case DailyRewardStatus::Active:
             _highlightImage->SetColor(_activeColor);
-            _pulseTween = engine::ScaleTo(Owner(), PulseScale, PulseSeconds).SetLoops(-1, engine::LoopType::Yoyo);
+            _pulseTween =
+                engine::ScaleTo(Owner(), PulseScale, PulseSeconds).SetLoops(-1, engine::LoopType::Yoyo);
             break;
         case DailyRewardStatus::None:
             _highlightImage->Owner().SetActive(false);
@@ -27,7 +28,8 @@ void DailyRewardCell::Init(DailyRewardStatus status, int rewardsMultiplier) {
     for (DailyRewardDisplay& display : _displays) {
         display.Resource.Amount *= rewardsMultiplier;
         const std::string amount = std::to_string(display.Resource.Amount);
-        if (auto* text = display.AmountText.Get()) text->SetText(display.UseXMarkBeforeAmount ? "x" + amount : amount);
+        if (auto* text = display.AmountText.Get())
+            text->SetText(display.UseXMarkBeforeAmount ? "x" + amount : amount);
     }
 }
 

@@ -25,9 +25,9 @@ public:
 
     static constexpr auto Fields() {
         using P = DailyRewardPanel;
-        return std::tuple{engine::Field("_root", &P::_root).Required(),
-                          engine::Field("_fillBar", &P::_fillBar).Required(), engine::Field("_cells", &P::_cells),
-                          engine::Field("_claimButton", &P::_claimButton).Required()};
+        return std::tuple{
+            engine::Field("_root", &P::_root).Required(), engine::Field("_fillBar", &P::_fillBar).Required(),
+            engine::Field("_cells", &P::_cells), engine::Field("_claimButton", &P::_claimButton).Required()};
     }
 
     engine::Event<> ClaimButtonClicked;

@@ -34,8 +34,10 @@ void FreeDailyResource::OnCreate() {
     ReadStoredTime();
     _canClaim = _clock->UtcNow() >= _nextClaimDateTime;
     UpdateState(_canClaim);
-    if (auto* button = _claimButton.Get()) _click = button->AddClickListener([this] { OnClaimButtonClicked(); });
-    _walletListener = _wallet->AddResourceChanged([this](WalletService::ResourceType type) { OnResourceChanged(type); });
+    if (auto* button = _claimButton.Get())
+        _click = button->AddClickListener([this] { OnClaimButtonClicked(); });
+    _walletListener =
+        _wallet->AddResourceChanged([this](WalletService::ResourceType type) { OnResourceChanged(type); });
 }
 
 void FreeDailyResource::OnDestroy() {
@@ -52,7 +54,8 @@ void FreeDailyResource::OnUpdate() {
     if (_canClaim) return;
     const auto left = std::chrono::duration<float>(_nextClaimDateTime - _clock->UtcNow()).count();
     const float remaining = left > 0 ? left : 0.0f;
-    if (auto* label = _timeBeforeClaim.Get()) Extensions::TextLabelExtensions::SetHoursTimerText(*label, remaining);
+    if (auto* label = _timeBeforeClaim.Get())
+        Extensions::TextLabelExtensions::SetHoursTimerText(*label, remaining);
     if (remaining == 0) {
         _canClaim = true;
         UpdateState(true);
@@ -69,7 +72,8 @@ void FreeDailyResource::OnClaimButtonClicked() {
         return;
     }
     _nextClaimDateTime = now + ClaimInterval;
-    _saveDataHolder->ResourcesData->NextFreeClaimDateTime[_resourceType] = engine::RoundTripText(_nextClaimDateTime);
+    _saveDataHolder->ResourcesData->NextFreeClaimDateTime[_resourceType] =
+        engine::RoundTripText(_nextClaimDateTime);
     _wallet->Add(_resourceType, 1, true);
     UpdateState(false);
 }

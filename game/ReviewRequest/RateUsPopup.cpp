@@ -85,8 +85,8 @@ void RateUsPopup::OnRateButtonClicked(int rating) {
     if (rating > HighRatingAbove) {
         SendEvent(Analytics::Events::RateUs4To5Stars);
         engine::StartTask(engine::TaskOwner::Project(GetWorld()),
-                          RequestReview(std::move(_prepareOperation), _reviewRequest, engine::DestroyToken(*this),
-                                        _saveLoadService, _saveDataHolder),
+                          RequestReview(std::move(_prepareOperation), _reviewRequest,
+                                        engine::DestroyToken(*this), _saveLoadService, _saveDataHolder),
                           "RequestReview");
     } else {
         SendEvent(Analytics::Events::RateUs1To3Stars);

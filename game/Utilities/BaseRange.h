@@ -52,9 +52,12 @@ public:
     DoubleRange() = default;
     DoubleRange(double min, double max) : BaseRange(min, max) {}
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("_min", &DoubleRange::_min), engine::Field("_max", &DoubleRange::_max)};
+        return std::tuple{engine::Field("_min", &DoubleRange::_min),
+                          engine::Field("_max", &DoubleRange::_max)};
     }
-    double GetRandom() override { return _min + std::uniform_real_distribution<double>(0.0, 1.0)(_rnd) * (_max - _min); }
+    double GetRandom() override {
+        return _min + std::uniform_real_distribution<double>(0.0, 1.0)(_rnd) * (_max - _min);
+    }
 
 private:
     std::mt19937_64 _rnd{std::random_device{}()};

@@ -20,8 +20,12 @@ public:
     const TSecond& GetByFirst(const TFirst& first) const { return Find(_firstToSecond, first); }
     const TFirst& GetBySecond(const TSecond& second) const { return Find(_secondToFirst, second); }
 
-    bool TryGetByFirst(const TFirst& first, TSecond& second) const { return TryFind(_firstToSecond, first, second); }
-    bool TryGetBySecond(const TSecond& second, TFirst& first) const { return TryFind(_secondToFirst, second, first); }
+    bool TryGetByFirst(const TFirst& first, TSecond& second) const {
+        return TryFind(_firstToSecond, first, second);
+    }
+    bool TryGetBySecond(const TSecond& second, TFirst& first) const {
+        return TryFind(_secondToFirst, second, first);
+    }
 
     size_t Count() const { return _firstToSecond.size(); }
 
@@ -29,7 +33,8 @@ private:
     template <class K, class V>
     static const V& Find(const std::map<K, V>& map, const K& key) {
         auto it = map.find(key);
-        if (it == map.end()) throw engine::KeyNotFoundException("The given key was not present in the dictionary.");
+        if (it == map.end())
+            throw engine::KeyNotFoundException("The given key was not present in the dictionary.");
         return it->second;
     }
     template <class K, class V>

@@ -13,7 +13,8 @@ void LookAtCamera::Construct(engine::Container& container) {
 }
 
 void LookAtCamera::OnFirstFrame() {
-    if (_container && _container->TryResolve<engine::Camera>()) _camera = _container->ResolveShared<engine::Camera>();
+    if (_container && _container->TryResolve<engine::Camera>())
+        _camera = _container->ResolveShared<engine::Camera>();
 }
 
 // The main camera is orthographic and always looks straight into the screen (+z), so facing its way

@@ -17,7 +17,8 @@ public:
     ObjectFinder() = delete;
 
     template <class T>
-    static void FindAndSet(const engine::Scene& scene, engine::Handle<T>& obj, bool logErrorIfNewValue = false) {
+    static void FindAndSet(const engine::Scene& scene, engine::Handle<T>& obj,
+                           bool logErrorIfNewValue = false) {
         engine::Handle<T> found = engine::HandleOf(scene.FindFirst<T>(true));
         if (logErrorIfNewValue && found.Get() != obj.Get())
             engine::Log::Error("Object " + NameOf(obj.Get()) + " replaced by " + NameOf(found.Get()));
@@ -34,8 +35,9 @@ public:
         if (logErrorIfNewValue) {
             bool same = found.size() == objects.size();
             for (const auto& item : found)
-                same = same && std::any_of(objects.begin(), objects.end(),
-                                           [&](const engine::Handle<T>& old) { return old.Get() == item.Get(); });
+                same = same && std::any_of(objects.begin(), objects.end(), [&](const engine::Handle<T>& old) {
+                           return old.Get() == item.Get();
+                       });
             if (!same) engine::Log::Error("Objects not equal in arrays");
         }
         objects = std::move(found);

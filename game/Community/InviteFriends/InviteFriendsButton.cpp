@@ -32,7 +32,8 @@ void InviteFriendsButton::AfterDestroy() {
 
 void InviteFriendsButton::SendShareEvent() {
     if (auto* analytics = Analytics::AnalyticsManager::Instance())
-        analytics->DesignEvent(PartOfHud ? Analytics::Events::ShareHud : Analytics::Events::InviteFriendButton);
+        analytics->DesignEvent(PartOfHud ? Analytics::Events::ShareHud
+                                         : Analytics::Events::InviteFriendButton);
 }
 
 }  // namespace game::Community::InviteFriends

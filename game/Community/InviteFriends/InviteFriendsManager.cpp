@@ -55,7 +55,8 @@ void InviteFriendsManager::ShowPanel() {
     _enabled = false;
     _saveDataHolder->CommunityData->InviteFriendsPopupLastShownLevel = _armedLevel;
     _saveLoadService->Save(_saveDataHolder->CommunityData);
-    if (auto* popup = _inviteFriendsPopup.Get()) engine::StartTask(*popup, popup->Show(_url), "InviteFriendsPopup");
+    if (auto* popup = _inviteFriendsPopup.Get())
+        engine::StartTask(*popup, popup->Show(_url), "InviteFriendsPopup");
 }
 
 }  // namespace game::Community::InviteFriends

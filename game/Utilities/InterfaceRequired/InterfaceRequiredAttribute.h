@@ -9,7 +9,8 @@ namespace game::Utilities::InterfaceRequired {
 
 class InterfaceRequiredAttribute {
 public:
-    explicit InterfaceRequiredAttribute(const std::type_info& interfaceType) : _interfaceType(interfaceType) {}
+    explicit InterfaceRequiredAttribute(const std::type_info& interfaceType)
+        : _interfaceType(interfaceType) {}
     std::type_index InterfaceType() const { return _interfaceType; }
 
 private:
