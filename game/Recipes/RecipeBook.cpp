@@ -52,7 +52,11 @@ int RecipeBook::CurrentPage() const {
 void RecipeBook::OnButtonClicked() {
     auto* gameUi = _gameUi.Get();
     if (gameUi && gameUi->IsGameInputBlocked() && !_ignoreBlockedInput) return;
-    if (auto* view = _recipesView.Get()) view->ShowPage(CurrentPage());
+    // A stage the level has no page for keeps the book shut: no sound, and nobody waiting for `Opened`
+    // (the book's tutorials) is told of a page that no tap can close.
+    auto* view = _recipesView.Get();
+    if (!view || !view->Page(CurrentPage())) return;
+    view->ShowPage(CurrentPage());
     _audioService->TryPlayEffect(Audio::AudioEffectId::OpenBook, true);
     Opened.Invoke();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The recipe book button: opens the page of the stage being played, and opens by itself shortly after
-// the start of the first levels.
+// the start of the first levels. A stage without a page keeps the book shut.
 #include <tuple>
 
 #include "engine/core/Event.h"

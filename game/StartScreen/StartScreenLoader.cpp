@@ -176,10 +176,15 @@ void StartScreenLoader::LoadScene() {
         _saveLoadService->Save(_saveDataHolder->ProgressData);
         levelIndex = 0;
     }
-    // A scene named on the command line opens once, in place of the saved level.
+    // A scene named on the command line opens once, in place of the saved level. A level of the catalogue
+    // is then the level in play, as if the save pointed at it: what it shows for its place in the order
+    // (the recipe book of the first levels), the level the reload button restarts and the one that comes
+    // next all follow it. The save itself changes only when the level ends, as always.
     if (_firstScene && !_firstScene->sceneName.empty()) {
         std::string scene = std::move(_firstScene->sceneName);
         _firstScene->sceneName.clear();
+        for (int i = 0; i < _levelsData->TotalLevels(); ++i)
+            if (_levelsData->GetLevelName(i) == scene) progress.Level = i;
         _sceneLoader->LoadSceneAsync(scene);
         return;
     }

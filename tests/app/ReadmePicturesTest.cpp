@@ -1,9 +1,10 @@
-// The README's pictures show the game as it is now: each one is rendered again here with the command
-// line the README gives and compared with the committed file, so a change of a level or of the
-// interface that alters them fails until the pictures are renewed. After an intended change, write
-// them with COOKING_UPDATE_PICTURES=1 and look at them before committing.
+// The README's pictures, and those of docs/levels.md, show the game as it is now: each one is rendered
+// again here with the command line the document gives and compared with the committed file, so a
+// change of a level or of the interface that alters them fails until the pictures are renewed. After an
+// intended change, write them with COOKING_UPDATE_PICTURES=1 and look at them before committing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,13 +16,15 @@
 
 namespace {
 
-const std::string kImages = COOKING_DEFAULT_CONTENT_DIR "/../docs/images/";
-const std::string kReadme = COOKING_DEFAULT_CONTENT_DIR "/../README.md";
+const std::string kDocs = COOKING_DEFAULT_CONTENT_DIR "/../";
 
 struct Picture {
     const char* file;
     const char* scene;
-    int frame;  // the level's solution plays up to this frame
+    int frame;                          // the level's solution plays up to this frame
+    const char* doc = "README.md";      // where the picture is shown with its command
+    bool solution = true;               // false: nobody plays, the picture is of the level's start
+    const char* progressBar = nullptr;  // the remote configuration's bar kind, when not the default
 };
 
 std::ostream& operator<<(std::ostream& os, const Picture& p) {
@@ -34,22 +37,37 @@ const Picture kPictures[] = {
     {"level2.png", "Level2", 365},  // the batter poured into the buttered pan
     {"level3.png", "Level3", 350},  // the tomato going onto the half-built burger
     {"reward.png", "Level1", 750},  // the reward panel, the first coins flying
+    // The burger's second stage under each kind of bar, and the pancakes' first page, open by itself.
+    {"progress-star-per-tier.png", "Level3", 350, "docs/levels.md", true, "StarPerTier"},
+    {"progress-mark-per-tier.png", "Level3", 350, "docs/levels.md", true, "MarkPerTier"},
+    {"progress-single-star.png", "Level3", 350, "docs/levels.md", true, "SingleStar"},
+    {"recipe-page.png", "Level2", 90, "docs/levels.md", false},
 };
 
-// The README's own command for the picture, with a fresh --data-dir added by the test.
+std::string RemoteConfigOf(const Picture& p) {
+    return std::string("{\"ProgressBarType\": \"") + p.progressBar + "\"}";
+}
+
+// The document's own command for the picture, with a fresh --data-dir added by the test.
 std::vector<std::string> CommandOf(const Picture& p) {
-    return {"--seed",         "1",
-            "--scene",        p.scene,
-            "--input-script", std::string(COOKING_DEFAULT_CONTENT_DIR) + "/scenes/" + p.scene + ".solution",
-            "--frames",       std::to_string(p.frame)};
+    std::vector<std::string> args{"--seed", "1", "--scene", p.scene};
+    if (p.solution) {
+        args.push_back("--input-script");
+        args.push_back(std::string(COOKING_DEFAULT_CONTENT_DIR) + "/scenes/" + p.scene + ".solution");
+    }
+    args.push_back("--frames");
+    args.push_back(std::to_string(p.frame));
+    return args;
 }
 
 class ReadmePicture : public ::testing::TestWithParam<Picture> {};
 
 TEST_P(ReadmePicture, MatchesTheGameAsItRuns) {
     const Picture& p = GetParam();
-    const engine::Image frame = testsupport::GameShot(CommandOf(p)).image;
-    const std::string file = kImages + p.file;
+    std::vector<testsupport::DataFile> files;
+    if (p.progressBar) files.push_back({"remote-config.json", RemoteConfigOf(p)});
+    const engine::Image frame = testsupport::GameShot(CommandOf(p), {1280, 720}, files).image;
+    const std::string file = kDocs + "docs/images/" + p.file;
     if (std::getenv("COOKING_UPDATE_PICTURES")) {
         engine::SavePng(frame, file);
         GTEST_SKIP() << "written to " << file;
@@ -60,22 +78,33 @@ TEST_P(ReadmePicture, MatchesTheGameAsItRuns) {
         << "docs/images/" << p.file << " no longer shows the game: renew it with COOKING_UPDATE_PICTURES=1";
 }
 
-// The pictures this test keeps fresh are the ones the README shows, each with the frame it is taken at.
-TEST_P(ReadmePicture, IsShownInTheReadmeWithItsCommand) {
+// The pictures this test keeps fresh are the ones the documents show, each with the frame it is taken at.
+TEST_P(ReadmePicture, IsShownInItsDocumentWithItsCommand) {
     const Picture& p = GetParam();
-    std::ifstream in(kReadme);
+    std::ifstream in(kDocs + p.doc);
     std::stringstream text;
     text << in.rdbuf();
-    const std::string readme = text.str();
-    EXPECT_NE(readme.find(std::string("(docs/images/") + p.file + ")"), std::string::npos);
-    const std::string command = std::string("--scene ") + p.scene + " --input-script content/scenes/" +
-                                p.scene + ".solution --frames " + std::to_string(p.frame) +
-                                " --screenshot docs/images/" + p.file;
-    EXPECT_NE(readme.find(command), std::string::npos) << "the README does not give: " << command;
+    const std::string doc = text.str();
+    const std::string image = std::string(p.doc) == "README.md" ? "docs/images/" : "images/";
+    EXPECT_NE(doc.find("(" + image + p.file + ")"), std::string::npos);
+    std::string command = std::string("--scene ") + p.scene;
+    if (p.solution) command += std::string(" --input-script content/scenes/") + p.scene + ".solution";
+    command += " --frames " + std::to_string(p.frame) + " --screenshot docs/images/" + p.file;
+    EXPECT_NE(doc.find(command), std::string::npos) << p.doc << " does not give: " << command;
+    if (p.progressBar) {
+        EXPECT_NE(doc.find("echo '" + RemoteConfigOf(p) +
+                           "' > \"$d/remote-config.json\"; cooking-game --headless "
+                           "--seed 1 --data-dir \"$d\" " +
+                           command),
+                  std::string::npos)
+            << p.doc << " does not give the remote configuration of " << p.file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, ReadmePicture, ::testing::ValuesIn(kPictures), [](const auto& info) {
-    return std::filesystem::path(info.param.file).stem().string();
+    std::string name = std::filesystem::path(info.param.file).stem().string();
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
 });
 
 }  // namespace

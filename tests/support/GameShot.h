@@ -19,11 +19,19 @@ struct Shot {
     std::string scene;
 };
 
+// A file the data folder holds before the game starts (a remote configuration, a save record).
+struct DataFile {
+    std::string name, text;
+};
+
 // `args` is the command line after the program's name, without --headless, --data-dir and
 // --screenshot, which this adds.
-inline Shot GameShot(const std::vector<std::string>& args, glm::ivec2 windowSize = {1280, 720}) {
+inline Shot GameShot(const std::vector<std::string>& args, glm::ivec2 windowSize = {1280, 720},
+                     const std::vector<DataFile>& dataFiles = {}) {
     TempFolder folder;
     const std::string data = (folder.Path() / "data").string();
+    for (const DataFile& file : dataFiles)
+        folder.Write(std::filesystem::path("data") / file.name, file.text);
     const std::string shot = (folder.Path() / "shot.png").string();
     std::vector<std::string> line{"cooking-game", "--headless", "--data-dir", data, "--screenshot", shot};
     line.insert(line.end(), args.begin(), args.end());

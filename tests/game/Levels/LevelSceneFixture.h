@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/TemplateBinding.h"
+#include "game/Analytics/AbTesting/RemoteConfigManager.h"
+#include "game/SaveLoad/JsonObjectSerializer.h"
 #include "game/WalletService/FlyingResourcesManager.h"
 #include "support/MetaPopups.h"
 
@@ -43,6 +45,17 @@ struct LevelSceneFixture : ProjectDoubles {
 
     const game::Levels::LevelsData& Levels() {
         return world.ProjectContainer().Resolve<game::Levels::LevelsData>();
+    }
+
+    // The remote configuration asks for this kind of progress bar (without one the level shows none).
+    void UseProgressBar(game::Analytics::AbTesting::ProgressBarType type) {
+        gameAnalytics->remoteConfigsReady = true;
+        gameAnalytics->remoteConfigs = "{\"ProgressBarType\": \"" + engine::EnumToString(type) + "\"}";
+        auto remote = std::make_shared<game::Analytics::AbTesting::RemoteConfigManager>(
+            std::static_pointer_cast<engine::sdk::IGameAnalytics>(gameAnalytics));
+        game::SaveLoad::JsonObjectSerializer serializer;
+        engine::StartTask(engine::TaskOwner::Project(world), remote->Initialize(serializer), "RemoteConfig");
+        world.ProjectContainer().BindInstance(remote);
     }
 
     // Loads the scene as the saved progress would: the saved level index points at it.

@@ -25,12 +25,18 @@
 #include "game/LevelActions/ActionTypes/Stretch/StretchItem.h"
 #include "game/LevelActions/ActionTypes/SwipeToDirection.h"
 #include "game/LevelActions/ActionTypes/WaitContinuousAction.h"
+#include "game/LevelProgress/LevelProgressBar.h"
+#include "game/LevelProgress/LevelProgressBarManager.h"
+#include "game/LevelProgress/LevelProgressTracker.h"
 #include "game/Levels/UnfinishedLevelReport.h"
 #include "game/Oven/Oven.h"
 #include "game/Painting/Painter.h"
+#include "game/Recipes/RecipesView.h"
+#include "game/Settings/MenuController.h"
 #include "game/SmokeAnimController.h"
 #include "game/TimeLimit/LevelTimeLimitView.h"
 #include "game/TimeLimit/TimerButton.h"
+#include "game/TipSystem/Tips.h"
 
 namespace leveltest {
 namespace {
@@ -143,6 +149,12 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
         painters.insert(painter.Get());
     for (auto* painter : f.world.ActiveScene().FindAll<game::Painting::Painter>(true))
         EXPECT_TRUE(painters.count(painter)) << painter->Owner().Path() << " is not listed";
+    // An unlisted step would never pulse when the player is stuck on it.
+    auto* tips = f.world.ActiveScene().FindAll<game::TipSystem::Tips>(true).at(0);
+    std::set<const game::NewScripts::StepItem*> tipped;
+    for (const auto& item : tips->_stepItems)
+        tipped.insert(item.Get());
+    EXPECT_EQ(tipped, listed) << "the tips list other steps than the controller";
     // An unlisted free prop would never learn its home.
     std::set<const game::LevelActions::ActionTypes::DraggableItem*> props;
     for (const auto& prop : controller->_simpleDraggables)
@@ -285,6 +297,61 @@ TEST_P(LevelScene, InterfaceShowsTheUnlimitedClockAndHidesTheTimerAndHintButtons
         button.GetComponent<engine::ui::Button>()->Click();
         EXPECT_EQ(timerHandler->Clicks(), c.timerClicks);
         EXPECT_EQ(hintHandler->Clicks(), c.hintClicks);
+    }
+}
+
+// The recipe book has a page for every stage, each its own picture of the page's size, so the page in
+// the interface shows it whole; the book opens the page of the stage in play.
+TEST_P(LevelScene, TheRecipeBookHasAPictureForEveryStage) {
+    const LevelCase& c = GetParam();
+    LevelSceneFixture f;
+    f.Load(c.scene);
+    const engine::Scene& scene = f.world.ActiveScene();
+    auto* view = scene.FindAll<game::Recipes::RecipesView>(true).at(0);
+    ASSERT_EQ(view->PagesCount(), c.tiers);
+    std::set<const engine::Sprite*> pictures;
+    for (int i = 0; i < view->PagesCount(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        const auto& picture = view->Page(i)->_openedPage->GetSprite();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(pictures.insert(picture.get()).second) << "the same picture as another stage";
+        const auto* frame = view->Page(i)->_openedPage->Owner().GetComponent<engine::ui::RectTransform>();
+        EXPECT_EQ(glm::vec2(picture->Rect().width, picture->Rect().height), frame->sizeDelta);
+    }
+}
+
+// Under each kind of bar the remote configuration may choose, the level's stages count exactly the
+// steps played in them, so the bar is full when the dish is done, and it goes away after the end.
+TEST_P(LevelScene, EveryKindOfProgressBarFillsAsTheDishIsMadeAndHidesAfterTheEnd) {
+    using game::Analytics::AbTesting::ProgressBarType;
+    const LevelCase& c = GetParam();
+    for (ProgressBarType type :
+         {ProgressBarType::StarPerTier, ProgressBarType::MarkPerTier, ProgressBarType::SingleStar}) {
+        SCOPED_TRACE(engine::EnumToString(type));
+        LevelSceneFixture f;
+        f.UseProgressBar(type);
+        f.Load(c.scene);
+        auto* controller = game::NewScripts::CookingGameController::Instance();
+        ASSERT_NE(controller, nullptr);
+        auto* bars =
+            f.world.ActiveScene().FindAll<game::Settings::MenuController>(true).at(0)->LevelProgressBar();
+        ASSERT_NE(bars, nullptr);
+        const game::LevelProgress::LevelProgressBar* bar = bars->ActiveBar();
+        ASSERT_NE(bar, nullptr) << "no bar of this kind fits the level";
+        EXPECT_TRUE(bar->Owner().ActiveInHierarchy());
+        EXPECT_EQ(bar->SegmentsCount(), type == ProgressBarType::SingleStar ? 1 : c.tiers);
+        bool hiddenBeforeTheEnd = false;
+        auto look = [&] { hiddenBeforeTheEnd |= !controller->LevelEnded() && !bars->Owner().ActiveSelf(); };
+        auto runner = f.Play(SolutionOf(c.scene));
+        f.RunUntilEnd(*runner, 90, look);
+        ASSERT_TRUE(controller->LevelEnded());
+        EXPECT_FALSE(hiddenBeforeTheEnd);
+        for (const auto& [tier, progress] : controller->_levelProgressTracker->TiersProgresses())
+            EXPECT_EQ(progress.CompletedSteps, progress.TotalSteps) << "stage " << tier;
+        for (const auto& fill : bar->_fills)
+            EXPECT_FLOAT_EQ(fill._fill->FillAmount(), 1.0f);
+        // The reward was taken seconds after the end.
+        EXPECT_FALSE(bars->Owner().ActiveSelf()) << "still shown long after the end";
     }
 }
 

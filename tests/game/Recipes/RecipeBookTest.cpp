@@ -153,5 +153,25 @@ TEST(RecipeBook, APageTheLevelDoesNotHaveLeavesTheGameRunning) {
     EXPECT_EQ(noPages.world.GetTime().TimeScale(), 1.0f);
 }
 
+// The book of a level with a page for its first stage only: in the second stage a tap on it is silent and
+// announces nothing, or the book's tutorials would wait for a close that cannot come.
+TEST(RecipeBook, TheBookStaysShutInAStageWithoutAPage) {
+    RecipeFixture f(5, 0, {{1600, 900}});
+    int opened = 0;
+    f.book->Opened.Add([&] { ++opened; });
+    f.Start();
+    f.steps[0]->Finish();
+    f.controller->ChangeTier(0.0f, *f.smoke);
+    f.world.RunFrames(70);
+    ASSERT_EQ(f.controller->ActiveTierNumber(), 2);
+    f.bookButton->Click();
+    f.world.RunFrames(2);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(f.audio->Count("Play:OpenBook"), 0u);
+    EXPECT_FALSE(f.view->IsGamePaused());
+    EXPECT_EQ(f.world.GetTime().TimeScale(), 1.0f);
+    EXPECT_FALSE(f.view->Page(0)->Owner().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace leveltest

@@ -41,13 +41,14 @@ TEST(HeadlessRun, FromAnEmptyDataFolderEndsInTheFirstLevelWithBinarySaves) {
 }
 
 // A level opened from the command line still gets the start-up: without the wallet's start its coin
-// counter and its end (which books the reward) would fail on the missing balance.
+// counter and its end (which books the reward) would fail on the missing balance. It is played as the
+// level in play, whatever the save said: the level after it comes next, and the save points there.
 TEST(HeadlessRun, SceneFromTheCommandLineOpensAfterTheStartUpAndPlaysToItsEnd) {
     testsupport::TempFolder data;
     const std::string folder = data.Path().string();
-    const std::string script = std::string(COOKING_DEFAULT_CONTENT_DIR) + "/scenes/Level1.solution";
+    const std::string script = std::string(COOKING_DEFAULT_CONTENT_DIR) + "/scenes/Level3.solution";
     std::vector<const char*> argv{"cooking-game", "--data-dir",     folder.c_str(), "--headless", "--scene",
-                                  "Level1",       "--input-script", script.c_str(), "--frames",   "1500"};
+                                  "Level3",       "--input-script", script.c_str(), "--frames",   "1500"};
     engine::ParsedCommandLine parsed = engine::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
     ASSERT_FALSE(parsed.exitCode);
     engine::LogCapture log;
@@ -56,9 +57,10 @@ TEST(HeadlessRun, SceneFromTheCommandLineOpensAfterTheStartUpAndPlaysToItsEnd) {
         app.GetHooks().installGame = game::InstallGame;
         app.GetHooks().showStartScene = game::ShowStartScene;
         ASSERT_EQ(app.Run(), 0);
-        EXPECT_EQ(app.GetWorld().ActiveScene().Name(), "Level2");
+        EXPECT_EQ(app.GetWorld().ActiveScene().Name(), "Level4");
     }
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "no error line";
+    EXPECT_EQ(startuptest::ReadAsOnDevice<game::Levels::ProgressData>(data, "ProgressData.data")->Level, 3);
     auto resources =
         startuptest::ReadAsOnDevice<game::WalletService::ResourcesData>(data, "ResourcesData.data");
     EXPECT_EQ(resources->Resources.at(game::WalletService::ResourceType::Coin), 20);
