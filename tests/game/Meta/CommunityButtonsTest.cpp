@@ -93,8 +93,8 @@ TEST_P(CommunityLink, ThatIsNotAWebLinkOpensNothingAndTheScreenCopyStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, CommunityLink,
-                         ::testing::Values("", "ftp://files.example/a", "javascript:alert(1)", "file:///etc/passwd",
-                                           "community.example"));
+                         ::testing::Values("", "ftp://files.example/a", "javascript:alert(1)",
+                                           "file:///etc/passwd", "community.example"));
 
 TEST(CommunityButtons, AScreenCopyStaysWhenTheSystemCouldNotOpenTheLink) {
     CommunityLevel f;
@@ -134,7 +134,8 @@ TEST(ShareButton, ClickedFollowsTheSheetsOpeningAndTheResultArrivesLater) {
     ASSERT_EQ(f.Designs("ShareResult"), 1u);
     const engine::sdk::EventFields expected{{"result", "NotShared"}, {"target", "Mail"}};
     EXPECT_EQ(f.gameAnalytics->designEvents.back().fields, expected);
-    EXPECT_TRUE(log.Contains("[Share] Share https://store.example/game result: NotShared, selected app: Mail"));
+    EXPECT_TRUE(
+        log.Contains("[Share] Share https://store.example/game result: NotShared, selected app: Mail"));
 }
 
 TEST(ShareButton, ALinkThatIsNotAWebLinkIsNotShared) {

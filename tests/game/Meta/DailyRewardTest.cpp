@@ -61,7 +61,8 @@ struct CalendarLevel : MetaLevel {
             auto& cell = cellObject.AddComponent<DailyRewardCell>();
             cell._activeColor = engine::Color{1, 0.8f, 0, 1};
             cell._takenColor = engine::Color{0, 1, 0, 1};
-            cell._highlightImage = engine::HandleOf(cellObject.CreateChild("Highlight").AddComponent<engine::ui::Image>());
+            cell._highlightImage =
+                engine::HandleOf(cellObject.CreateChild("Highlight").AddComponent<engine::ui::Image>());
             auto& text = cellObject.CreateChild("Amount").AddComponent<engine::ui::Text>();
             game::DailyRewards::DailyRewardDisplay coins;
             coins.Resource = {ResourceType::Coin, 10 * (day + 1)};
@@ -119,14 +120,16 @@ TEST(DailyReward, CellsBeforeTheDayShowTakenAndARefusedRewardDoesNotStopTheOther
     f.Progress().DailyRewardsTaken = 3;
     f.Start();
     for (int day = 0; day < 3; ++day)
-        EXPECT_EQ(f.cells[static_cast<size_t>(day)]->_highlightImage->GetColor(), (engine::Color{0, 1, 0, 1}));
+        EXPECT_EQ(f.cells[static_cast<size_t>(day)]->_highlightImage->GetColor(),
+                  (engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(f.cells[3]->_highlightImage->GetColor(), (engine::Color{1, 0.8f, 0, 1}));
     engine::LogCapture log;
     f.claim.Click();
     EXPECT_EQ(f.wallet->Get(ResourceType::HintConsumable), 1) << "the valid reward is paid";
     EXPECT_EQ(f.saves->Last("ResourcesData")["Resources"]["HintConsumable"], 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Amount must be a positive number."));
-    EXPECT_TRUE(f.world.RunUntil([&] { return !f.content.ActiveSelf(); }, 90)) << "and the panel still closes";
+    EXPECT_TRUE(f.world.RunUntil([&] { return !f.content.ActiveSelf(); }, 90))
+        << "and the panel still closes";
     EXPECT_EQ(f.Progress().DailyRewardsTaken, 4);
 }
 
@@ -151,7 +154,8 @@ TEST_P(CalendarDay, IsOfferedOncePerCalendarDateWhateverTheZone) {
 
 INSTANTIATE_TEST_SUITE_P(Days, CalendarDay,
                          ::testing::Values(DayCase{"SameDay", "2024-05-01T00:00:00.0000000+03:00", false},
-                                           DayCase{"SameDateOtherZone", "2024-05-01T00:00:00.0000000-05:00", false},
+                                           DayCase{"SameDateOtherZone", "2024-05-01T00:00:00.0000000-05:00",
+                                                   false},
                                            DayCase{"DayBefore", "2024-04-30T00:00:00.0000000+03:00", true},
                                            DayCase{"ClockSetBack", "2024-05-02T00:00:00.0000000+03:00", true},
                                            DayCase{"Unreadable", "yesterday", true}),

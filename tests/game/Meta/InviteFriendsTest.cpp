@@ -19,7 +19,8 @@ struct InviteLevel : MetaLevel {
     engine::Object& content = popupObject.CreateChild("Root");
     engine::ui::Button& close = Button(content, "Close");
     engine::ui::Button& shareButton = Button(content, "Share");
-    game::Community::ShareButton& popupShare = shareButton.Owner().AddComponent<game::Community::ShareButton>();
+    game::Community::ShareButton& popupShare =
+        shareButton.Owner().AddComponent<game::Community::ShareButton>();
     InviteFriendsManager& manager = root->CreateChild("Invite").AddComponent<InviteFriendsManager>();
     leveltest::TestPanel& blocker = AddPanel("Blocker");
 

@@ -31,7 +31,8 @@ struct MetaLevel : leveltest::LevelFixture {
         share = std::dynamic_pointer_cast<engine::FakeShareSheet>(c.ResolveShared<engine::IShareSheet>());
         review = std::dynamic_pointer_cast<engine::FakeReviewFlow>(c.ResolveShared<engine::IReviewFlow>());
         clock = std::dynamic_pointer_cast<engine::FakeClock>(c.ResolveShared<engine::IClock>());
-        app = std::dynamic_pointer_cast<engine::FakeApplicationInfo>(c.ResolveShared<engine::IApplicationInfo>());
+        app = std::dynamic_pointer_cast<engine::FakeApplicationInfo>(
+            c.ResolveShared<engine::IApplicationInfo>());
     }
 
     static engine::ui::Button& Button(engine::Object& parent, const std::string& name) {

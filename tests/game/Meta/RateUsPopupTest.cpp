@@ -163,14 +163,15 @@ TEST_P(RateUsStore, AHighRatingIsTakenOnlyWhenTheReviewLaunched) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RateUsStore,
-    ::testing::Values(StoreCase{"Launched", engine::ReviewError::None, engine::ReviewError::None, true, true, ""},
-                      StoreCase{"NotPrepared", engine::ReviewError::StoreNotFound, engine::ReviewError::None, false,
-                                false, "StoreNotFound"},
-                      StoreCase{"LaunchFailed", engine::ReviewError::None, engine::ReviewError::Internal, true, false,
-                                "Internal"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RateUsStore,
+                         ::testing::Values(StoreCase{"Launched", engine::ReviewError::None,
+                                                     engine::ReviewError::None, true, true, ""},
+                                           StoreCase{"NotPrepared", engine::ReviewError::StoreNotFound,
+                                                     engine::ReviewError::None, false, false,
+                                                     "StoreNotFound"},
+                                           StoreCase{"LaunchFailed", engine::ReviewError::None,
+                                                     engine::ReviewError::Internal, true, false, "Internal"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RateUsPopup, TheCloseButtonClosesAtOnceAndAsksAgainOnTheNextListedLevel) {
     RateUsLevel f;
