@@ -37,11 +37,11 @@ const Picture kPictures[] = {
     {"level2.png", "Level2", 365},  // the batter poured into the buttered pan
     {"level3.png", "Level3", 350},  // the tomato going onto the half-built burger
     {"reward.png", "Level1", 750},  // the reward panel, the first coins flying
-    // The burger's second stage under each kind of bar, and the pancakes' first page, open by itself.
+    // The burger's second stage under each kind of bar, and the fruit salad's first page, open by itself.
     {"progress-star-per-tier.png", "Level3", 350, "docs/levels.md", true, "StarPerTier"},
     {"progress-mark-per-tier.png", "Level3", 350, "docs/levels.md", true, "MarkPerTier"},
     {"progress-single-star.png", "Level3", 350, "docs/levels.md", true, "SingleStar"},
-    {"recipe-page.png", "Level2", 90, "docs/levels.md", false},
+    {"recipe-page.png", "Level1", 90, "docs/levels.md", false},
 };
 
 std::string RemoteConfigOf(const Picture& p) {
