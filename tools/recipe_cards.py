@@ -74,6 +74,12 @@ DISH_APPLES = pic("apple_pie/pie_dish", "apple_pie/pie_crust", "apple_pie/pie_ap
 DISH_LATTICE = pic("apple_pie/pie_dish", "apple_pie/pie_crust", "apple_pie/pie_apples", "apple_pie/pie_top_raw")
 DISH_GLAZED = pic("apple_pie/pie_dish", "apple_pie/pie_crust", "apple_pie/pie_apples",
                   "apple_pie/pie_top_glazed")
+# Three places of the tray taken, as the cookies' solution leaves it; the sugar lies over the whole tray.
+COOKIE_PLACES = ((-220, -75), (0, -75), (220, 75))
+TRAY_DOUGH = pic("cookies/baking_tray", *[("cookies/dough_piece", x, y) for x, y in COOKIE_PLACES])
+TRAY_COOKIES = pic("cookies/baking_tray", *[("cookies/cookie_baked", x, y) for x, y in COOKIE_PLACES])
+TRAY_SUGARED = pic("cookies/baking_tray", *[("cookies/cookie_baked", x, y) for x, y in COOKIE_PLACES],
+                   ("cookies/sugar_dust", 0, -5))
 
 # level: its stages, each a list of rows
 CARDS = {
@@ -128,6 +134,11 @@ CARDS = {
          step(["fruit_salad/apple_slices", DISH_CRUST], "drag", DISH_APPLES),
          step(["apple_pie/pie_top_raw", DISH_APPLES], "drag", DISH_LATTICE),
          step(["apple_pie/pastry_brush", "apple_pie/glaze_cup"], "rub", DISH_GLAZED)],
+    ],
+    "cookies": [
+        [step(["cookies/dough_piece", "cookies/baking_tray"], "drag", TRAY_DOUGH)],
+        [step(["apple_pie/sieve", TRAY_COOKIES], "rub", TRAY_SUGARED),
+         step(["cookies/spatula", "cookies/cookie_baked"], "drag", "cookies/jar_three")],
     ],
 }
 

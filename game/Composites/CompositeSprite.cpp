@@ -4,6 +4,12 @@
 
 namespace game::Composites {
 
+void CompositeSprite::OnCreate() {
+    if (auto* target = _deliveryTarget.Get())
+        _delivered = engine::ScopedSubscription(target->Delivered,
+                                                [this](engine::SpriteRenderer& piece) { AddPiece(piece); });
+}
+
 void CompositeSprite::AddPiece(engine::SpriteRenderer& piece) {
     if (_currentPieces.insert(&piece).second) UpdateSprite();
 }

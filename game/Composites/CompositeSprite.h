@@ -1,8 +1,8 @@
 #pragma once
 // One picture for a container and the pieces now in it: the authors draw one sprite per set of pieces,
 // and the composite shows the sprite whose set is exactly the set present. Pieces are told apart by
-// their renderers. The delivery target that adds delivered pieces by itself comes with the delivery
-// steps; until then pieces come and go through AddPiece and RemovePiece alone.
+// their renderers. Pieces delivered to the composite's delivery target join the set by themselves;
+// the set starts empty whatever the scene shows.
 #include <set>
 #include <tuple>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldKinds.h"
+#include "game/LevelActions/ActionTypes/Deliver/DeliveryTarget.h"
 
 namespace game::Composites {
 
@@ -27,14 +28,18 @@ struct CompositeSpriteCombination {
 
 class CompositeSprite : public engine::Component {
 public:
+    engine::Handle<LevelActions::ActionTypes::Deliver::DeliveryTarget> _deliveryTarget;
     engine::Handle<engine::SpriteRenderer> _spriteRenderer;
     // Tried in list order; the first whose pieces, taken as a set, are the present set wins.
     std::vector<CompositeSpriteCombination> _combinations;
 
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("_spriteRenderer", &CompositeSprite::_spriteRenderer),
+        return std::tuple{engine::Field("_deliveryTarget", &CompositeSprite::_deliveryTarget),
+                          engine::Field("_spriteRenderer", &CompositeSprite::_spriteRenderer),
                           engine::Field("_combinations", &CompositeSprite::_combinations)};
     }
+
+    void OnCreate() override;
 
     // Each picks the sprite again only when the set changed; with no matching combination the picture
     // stays as it was.
@@ -44,7 +49,9 @@ public:
 private:
     void UpdateSprite();
 
+    // Identity only: the pointers are compared, never followed.
     std::set<const engine::SpriteRenderer*> _currentPieces;
+    engine::ScopedSubscription _delivered;
 };
 
 }  // namespace game::Composites

@@ -155,6 +155,19 @@ void WorkingSound::Stop() {
     _playId = -1;
 }
 
+void RecentSounds::Add(int playId) {
+    if (_playIds.size() >= static_cast<size_t>(SoundsCapacity - 1)) _playIds.pop_front();
+    _playIds.push_back(playId);
+}
+
+void RecentSounds::StopAll(Audio::IAudioService* audio) {
+    while (!_playIds.empty()) {
+        int playId = _playIds.front();
+        _playIds.pop_front();
+        if (audio) audio->TryStopEffect(playId);
+    }
+}
+
 void PlayActionEnd(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& endSound,
                    engine::IHaptics* haptics, bool vibrate) {
     PlayClip(audio, endSound);

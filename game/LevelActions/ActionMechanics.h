@@ -4,12 +4,14 @@
 // search, the tip pulse and the completion rule. Action types call these instead of writing their own,
 // so a drag feels the same whichever step it belongs to.
 #include <cmath>
+#include <deque>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Random.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Object.h"
 #include "engine/scene/AssetRef.h"
@@ -188,6 +190,37 @@ private:
 // The end of a timed action: its end sound once and, when asked, the heavy haptic.
 void PlayActionEnd(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& endSound,
                    engine::IHaptics* haptics, bool vibrate);
+
+// One-shot sounds of a gesture that may still be playing, oldest first, so they can be cut when the
+// gesture ends. It keeps one id less than its capacity: a new sound pushes the oldest id out, and that
+// sound is left to play to its end.
+class RecentSounds {
+public:
+    static constexpr int SoundsCapacity = 10;
+
+    void Add(int playId);
+    // Asks the sound service to stop every remembered sound, oldest first, and forgets them.
+    void StopAll(Audio::IAudioService* audio);
+    size_t Count() const { return _playIds.size(); }
+
+private:
+    std::deque<int> _playIds;
+};
+
+// A uniform draw among the entries that `isLast` refuses (the previous pick), so two picks in a row
+// differ whenever the list allows it. A single entry always comes back. When every entry equals the
+// last pick there is nothing else to draw, and the first entry comes back instead of drawing again
+// and again. None for an empty list.
+template <class T, class IsLast>
+const T* PickOtherThanLast(const std::vector<T>& entries, IsLast isLast) {
+    if (entries.empty()) return nullptr;
+    if (entries.size() == 1) return &entries.front();
+    std::vector<const T*> others;
+    for (const T& entry : entries)
+        if (!isLast(entry)) others.push_back(&entry);
+    if (others.empty()) return &entries.front();
+    return others[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(others.size())))];
+}
 
 // How a finished step moves the level on.
 enum class Advance {

@@ -19,6 +19,7 @@ protected:
     void Listen(engine::Event<Args...>& event, F handler) {
         _subscriptions.emplace_back(event, typename engine::Event<Args...>::Handler(std::move(handler)));
     }
+    void Keep(engine::ScopedSubscription subscription) { _subscriptions.push_back(std::move(subscription)); }
     void StopListening() { _subscriptions.clear(); }
 
 private:

@@ -87,13 +87,15 @@ struct FakeSaveLoadService : game::SaveLoad::Contracts::ISaveLoadService {
 // Trackable like the real service, so components can hold it by handle.
 struct FakeAudioService : game::Audio::IAudioService, engine::Trackable {
     std::vector<std::string> calls;
-    std::vector<std::string> clipsPlayed;  // one-shot clips by name, in play order
+    std::vector<std::string> clipsPlayed;   // one-shot clips by name, in play order
+    std::vector<std::string> clipsStarted;  // clips played with a play id, by name
     int nextId = 0;
     void PlayMusic() override { calls.push_back("PlayMusic"); }
     void PauseMusic() override { calls.push_back("PauseMusic"); }
     bool TryPlayEffect(const game::Audio::Clip& clip, int& playId, bool) override {
         playId = clip ? ++nextId : -1;
         calls.push_back("Play");
+        if (clip) clipsStarted.push_back(clip->Name());
         return clip != nullptr;
     }
     bool TryPlayEffect(game::Audio::AudioEffectId id, int& playId, bool) override {

@@ -13,8 +13,10 @@
 #include "engine/physics/Collider2D.h"
 #include "game/Hints/HintButton.h"
 #include "game/LevelActions/ActionTypes/ClickableItem.h"
+#include "game/LevelActions/ActionTypes/Deliver/DeliverObjectsToTarget.h"
 #include "game/LevelActions/ActionTypes/DragAndMoveTargetObject.h"
 #include "game/LevelActions/ActionTypes/DragAndPlayAnimation.h"
+#include "game/LevelActions/ActionTypes/DragToAnyTarget.h"
 #include "game/LevelActions/ActionTypes/DragToDraw.h"
 #include "game/LevelActions/ActionTypes/DragToDrawOneOf.h"
 #include "game/LevelActions/ActionTypes/DragToTarget.h"
@@ -131,14 +133,15 @@ TEST_P(LevelScene, ControllerListsEveryStepOfTheScene) {
             << step->Owner().Path() << " (step " << step->stepId << ") is not listed";
         using namespace game::LevelActions::ActionTypes;
         // Taps and waits make no success sound of their own.
-        EXPECT_TRUE(dynamic_cast<DragToTarget*>(step) || dynamic_cast<DragToDraw*>(step) ||
-                    dynamic_cast<DragToDrawOneOf*>(step) || dynamic_cast<ClickableItem*>(step) ||
-                    dynamic_cast<WaitContinuousAction*>(step) || dynamic_cast<SwipeToDirection*>(step) ||
-                    dynamic_cast<Stretch::StretchItem*>(step) || dynamic_cast<Sift::Sieve*>(step) ||
-                    dynamic_cast<RollOver::RollOverBase*>(step) ||
-                    dynamic_cast<Reveal::DragToRevealSprite*>(step) ||
-                    dynamic_cast<DragAndPlayAnimation*>(step) ||
-                    dynamic_cast<DragAndMoveTargetObject*>(step) || dynamic_cast<game::Oven::Oven*>(step))
+        EXPECT_TRUE(
+            dynamic_cast<DragToTarget*>(step) || dynamic_cast<DragToDraw*>(step) ||
+            dynamic_cast<DragToDrawOneOf*>(step) || dynamic_cast<ClickableItem*>(step) ||
+            dynamic_cast<WaitContinuousAction*>(step) || dynamic_cast<SwipeToDirection*>(step) ||
+            dynamic_cast<Stretch::StretchItem*>(step) || dynamic_cast<Sift::Sieve*>(step) ||
+            dynamic_cast<RollOver::RollOverBase*>(step) || dynamic_cast<Reveal::DragToRevealSprite*>(step) ||
+            dynamic_cast<DragAndPlayAnimation*>(step) || dynamic_cast<DragAndMoveTargetObject*>(step) ||
+            dynamic_cast<game::Oven::Oven*>(step) || dynamic_cast<DragToAnyTarget*>(step) ||
+            dynamic_cast<Deliver::DeliverObjectsToTarget*>(step))
             << step->Owner().Path() << " is a step whose sounds these tests do not count";
     }
     EXPECT_EQ(found, static_cast<size_t>(c.steps));
@@ -208,7 +211,9 @@ TEST_P(LevelScene, EveryDragBeginsWhereAMissedDropReturnsIt) {
             // Drawing tools and the items that move a target go home on release as well.
             const bool tool = dynamic_cast<const DragToDraw*>(drag) ||
                               dynamic_cast<const DragToDrawOneOf*>(drag) ||
-                              dynamic_cast<const DragAndMoveTargetObject*>(drag);
+                              dynamic_cast<const DragAndMoveTargetObject*>(drag) ||
+                              dynamic_cast<const DragToAnyTarget*>(drag) ||
+                              dynamic_cast<const Deliver::DeliverObjectsToTarget*>(drag);
             if (!(toTarget && !toTarget->isClick) && !(toAnimation && !toAnimation->isClick) && !tool)
                 continue;
             if (drag->IsCompleted() || !controller->IsCurrentStep(*drag)) continue;
@@ -368,7 +373,11 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                                            // the oven rings.
                                            LevelCase{"Level6", "Cupcakes", "Level7", 6, 1, 0, {{4, 0, 5}}},
                                            // Sift, roll, stretch, lay in, cut, fill, cover, glaze.
-                                           LevelCase{"Level7", "ApplePie", "Level1", 8, 2, 0, {{5, 4, 6}}}),
+                                           LevelCase{"Level7", "ApplePie", "Level8", 8, 2, 0, {{5, 4, 6}}},
+                                           // Three drops, the sieve and three deliveries: each takes up
+                                           // with a pop and succeeds with a chime; the sieve, done in
+                                           // the player's hand, is let go without a thud.
+                                           LevelCase{"Level8", "Cookies", "Level1", 7, 2, 0, {{7, 6, 7}}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // The pizza's solution starts its topping stroke on a pepperoni spot: pepperoni is chosen and

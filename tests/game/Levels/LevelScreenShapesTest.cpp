@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelFitsTheScreen,
                                            ShapeCase{"Level4", kUpright}, ShapeCase{"Level4", kWide},
                                            ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide},
                                            ShapeCase{"Level6", kUpright}, ShapeCase{"Level6", kWide},
-                                           ShapeCase{"Level7", kUpright}, ShapeCase{"Level7", kWide}),
+                                           ShapeCase{"Level7", kUpright}, ShapeCase{"Level7", kWide},
+                                           ShapeCase{"Level8", kDesktop}, ShapeCase{"Level8", kUpright},
+                                           ShapeCase{"Level8", kWide}),
                          [](const auto& info) { return Name(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Content, LevelPlayedOnScreen,
@@ -123,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelPlayedOnScreen,
                                            ShapeCase{"Level4", kUpright}, ShapeCase{"Level4", kWide},
                                            ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide},
                                            ShapeCase{"Level6", kUpright}, ShapeCase{"Level6", kWide},
-                                           ShapeCase{"Level7", kUpright}, ShapeCase{"Level7", kWide}),
+                                           ShapeCase{"Level7", kUpright}, ShapeCase{"Level7", kWide},
+                                           ShapeCase{"Level8", kUpright}, ShapeCase{"Level8", kWide}),
                          [](const auto& info) { return Name(info.param); });
 
 }  // namespace

@@ -27,18 +27,11 @@ void RevealSounds::TryPlayRevealSound() {
     auto* audio = _audioService.Get();
     int playId = -1;
     if (!audio || !audio->TryPlayEffect(_revealSound.Shared(), playId, false)) return;
-    // The oldest id is forgotten, not stopped: it has most likely finished by now.
-    if (_playingSounds.size() >= static_cast<size_t>(SoundsCapacity - 1)) _playingSounds.pop_front();
-    _playingSounds.push_back(playId);
+    _playingSounds.Add(playId);
 }
 
 void RevealSounds::StopSounds() {
-    auto* audio = _audioService.Get();
-    while (!_playingSounds.empty()) {
-        int playId = _playingSounds.front();
-        _playingSounds.pop_front();
-        if (audio) audio->TryStopEffect(playId);
-    }
+    _playingSounds.StopAll(_audioService.Get());
 }
 
 }  // namespace game::LevelActions::ActionTypes::Reveal

@@ -2,7 +2,6 @@
 // The sounds of a reveal tool: pick-up and drop, and a reveal sound at most every interval while it
 // works. The reveal sounds still playing are stopped when the tool is put down; only the last nine are
 // remembered, so the oldest of a long stroke may play to its end.
-#include <deque>
 #include <tuple>
 
 #include "engine/audio/AudioClip.h"
@@ -11,12 +10,13 @@
 #include "engine/objects/Component.h"
 #include "engine/scene/FieldKinds.h"
 #include "game/Audio/IAudioService.h"
+#include "game/LevelActions/ActionMechanics.h"
 
 namespace game::LevelActions::ActionTypes::Reveal {
 
 class RevealSounds : public engine::Component {
 public:
-    static constexpr int SoundsCapacity = 10;
+    static constexpr int SoundsCapacity = RecentSounds::SoundsCapacity;
 
     // Editor fields.
     engine::AssetRef<engine::AudioClip> _pickUpSound;
@@ -39,11 +39,11 @@ public:
     void TryPlayRevealSound();
     void StopSounds();
 
-    size_t QueuedSounds() const { return _playingSounds.size(); }
+    size_t QueuedSounds() const { return _playingSounds.Count(); }
 
 private:
     engine::Handle<Audio::IAudioService> _audioService;
-    std::deque<int> _playingSounds;
+    RecentSounds _playingSounds;
     float _lastRevealSoundTime = 0;
 };
 
