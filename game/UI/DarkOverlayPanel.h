@@ -1,13 +1,9 @@
 #pragma once
 // The darkening layer tutorials lay over the play area; blocks input, never pauses.
-#include "game/UI/UiPanel.h"
+#include "game/UI/BlockingPanel.h"
 
 namespace game::UI {
 
-class DarkOverlayPanel : public UiPanel {
-public:
-    void Show();
-    void Hide();
-};
+class DarkOverlayPanel : public BlockingPanel {};
 
 }  // namespace game::UI

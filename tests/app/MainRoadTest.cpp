@@ -1,13 +1,16 @@
 // The main road, as the executable runs it: from an empty data folder the game starts, every level of
 // the catalogue is played with its solution script (each ends by taking the plain reward), the order
 // starts again at the first level, and a game quit halfway opens where the player left, coins kept.
+// A fresh player meets each tutorial once on the way; a tutorial finished once never shows again.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/GameIdentity.h"
+#include "engine/core/Enum.h"
 #include "engine/input/InputScript.h"
 #include "engine/objects/World.h"
 #include "engine/platform/App.h"
@@ -20,6 +23,7 @@
 #include "game/WalletService/ResourcesData.h"
 #include "support/MetaPopups.h"
 #include "support/TempFolder.h"
+#include "support/TutorialWatch.h"
 
 namespace {
 
@@ -64,11 +68,19 @@ public:
         return names;
     }
 
+    std::set<game::Tutorials::TutorialType> TutorialsCompleted() {
+        std::set<game::Tutorials::TutorialType> done;
+        for (const auto& [kind, completed] : *Saved().TutorialData->TutorialsCompleted)
+            if (completed) done.insert(kind);
+        return done;
+    }
+
     // Frames until the condition holds; false after `seconds` of game time.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 60) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             if (condition()) return true;
             _app->Frame();
+            tutorials.Look(World());
         }
         return condition();
     }
@@ -92,6 +104,8 @@ public:
         _script.reset();
         return reached;
     }
+
+    testsupport::TutorialWatch tutorials;
 
 private:
     std::string _folder;
@@ -117,6 +131,15 @@ TEST(MainRoad, EveryLevelIsPlayedInOrderAndTheGameGoesOnWhereItWasLeft) {
             EXPECT_EQ(game.Coins(), coins) << "after " << levels[i];
             EXPECT_EQ(game.Saved().ProgressData->Level, static_cast<int>(i + 1));
         }
+        // Every tutorial of the levels played showed once, and each is remembered (the last level has
+        // only just been loaded).
+        auto placed = game.tutorials.Placed();
+        for (auto kind : testsupport::TutorialWatch::In(game.World().ActiveScene()))
+            placed.erase(kind);
+        EXPECT_GE(placed.size(), 5u);
+        for (auto kind : placed)
+            EXPECT_EQ(game.tutorials.Shows(kind), 1) << engine::EnumToString(kind);
+        EXPECT_EQ(game.TutorialsCompleted(), placed);
         // Halfway through the last level the player quits.
         const double start = game.World().GetTime().TimeSinceStart();
         game.Play([&] { return game.World().GetTime().TimeSinceStart() - start > 2.0; });
@@ -127,6 +150,8 @@ TEST(MainRoad, EveryLevelIsPlayedInOrderAndTheGameGoesOnWhereItWasLeft) {
         Game game(data);
         ASSERT_TRUE(game.WaitForLevel(levels.back())) << "opens where the player left, not " << game.Scene();
         EXPECT_EQ(game.Coins(), before) << "the coins are kept";
+        // Only what the quit level left unfinished may show again; the first level shows nothing.
+        const auto finished = game.TutorialsCompleted();
         ASSERT_TRUE(game.Play());
         EXPECT_EQ(game.Scene(), levels.front()) << "after the last level the order starts again";
         EXPECT_EQ(game.Coins(), before + 20);
@@ -135,6 +160,10 @@ TEST(MainRoad, EveryLevelIsPlayedInOrderAndTheGameGoesOnWhereItWasLeft) {
         game.Play([&] { return !game.Saved().ResourcesData->PendingTransactions.empty(); });
         ASSERT_EQ(game.Scene(), levels.front());
         ASSERT_EQ(game.Coins(), before + 20) << "the coins have not landed yet";
+        for (const auto& [kind, shows] : game.tutorials.Shows()) {
+            EXPECT_FALSE(finished.count(kind)) << engine::EnumToString(kind) << " was finished before";
+            EXPECT_EQ(shows, 1) << engine::EnumToString(kind);
+        }
     }
     {
         Game game(data);

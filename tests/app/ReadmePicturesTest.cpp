@@ -34,7 +34,7 @@ std::ostream& operator<<(std::ostream& os, const Picture& p) {
 // The remote configuration is ready at once, so a level is up 30 frames after the start.
 const Picture kPictures[] = {
     {"level1.png", "Level1", 390},  // yogurt on the salad, the kiwi on top, blueberries and mint to go
-    {"level2.png", "Level2", 365},  // the batter poured into the buttered pan
+    {"level2.png", "Level2", 405},  // the batter poured into the buttered pan
     {"level3.png", "Level3", 350},  // the tomato going onto the half-built burger
     {"reward.png", "Level1", 750},  // the reward panel, the first coins flying
     // The burger's second stage under each kind of bar, and the fruit salad's first page, open by itself.

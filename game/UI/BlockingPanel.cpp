@@ -1,15 +1,17 @@
-#include "game/UI/DarkOverlayPanel.h"
+#include "game/UI/BlockingPanel.h"
 
 #include "engine/objects/Object.h"
 
 namespace game::UI {
 
-void DarkOverlayPanel::Show() {
+void BlockingPanel::Show() {
     Owner().SetActive(true);
+    OnShow();
     SetGameInputBlocked(true);
 }
 
-void DarkOverlayPanel::Hide() {
+void BlockingPanel::Hide() {
+    OnHide();
     Owner().SetActive(false);
     SetGameInputBlocked(false);
 }
