@@ -182,6 +182,13 @@ SDL_Texture* SdlBackend::UploadTexture(Texture& texture) {
         texture.backendData = gpu;
     }
     if (fresh || gpu->version != texture.Version()) {
+        // Pixels let go after an earlier upload (to a renderer that is gone) come back from their source.
+        if (!texture.RestorePixels()) {
+            Log::Error("SdlBackend", "texture '" + texture.Name() + "' has no pixels left to upload");
+            if (!fresh) return gpu->texture;  // the card keeps what it had
+            texture.backendData.reset();
+            return nullptr;
+        }
         PixelRect rect = fresh || texture.DirtyRect().Empty()
                              ? PixelRect{0, 0, texture.Width(), texture.Height()}
                              : texture.DirtyRect();
@@ -195,6 +202,8 @@ SDL_Texture* SdlBackend::UploadTexture(Texture& texture) {
         ++_uploads;
         gpu->version = texture.Version();
         texture.ClearDirty();
+        // The card holds the picture now; the CPU copy goes unless something reads or writes it later.
+        texture.ReleasePixels();
     }
     return gpu->texture;
 }

@@ -166,17 +166,30 @@ Image LoadImageFile(const std::string& path, float scale) {
     return ImageFromSurface(surface.get());
 }
 
-std::shared_ptr<Texture> TextureFromImage(const Image& image, std::string name) {
-    auto texture = std::make_shared<Texture>(image.width, image.height, std::move(name));
-    auto& pixels = texture->MutablePixels();
+namespace {
+
+// An image's rows (top row first) as a texture's (bottom row first).
+std::vector<Rgba8> BottomUpPixels(const Image& image) {
+    std::vector<Rgba8> pixels(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
     for (int y = 0; y < image.height; ++y)
         std::copy_n(&image.pixels[static_cast<size_t>(image.height - 1 - y) * image.width], image.width,
                     &pixels[static_cast<size_t>(y) * image.width]);
+    return pixels;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextureFromImage(const Image& image, std::string name) {
+    auto texture = std::make_shared<Texture>(image.width, image.height, std::move(name));
+    texture->SetPixels(BottomUpPixels(image));
     texture->Apply();
     return texture;
 }
 
 Image ImageFromTexture(const Texture& texture) {
+    if (!texture.HasPixels())
+        throw InvalidOperationException("Texture '" + texture.Name() +
+                                        "' released its pixels after their upload");
     Image image(texture.Width(), texture.Height());
     const auto& pixels = texture.GetPixels();
     for (int y = 0; y < image.height; ++y)
@@ -186,7 +199,11 @@ Image ImageFromTexture(const Texture& texture) {
 }
 
 std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale) {
-    return TextureFromImage(LoadImageFile(path, scale), FileStem(path));
+    std::shared_ptr<Texture> texture = TextureFromImage(LoadImageFile(path, scale), FileStem(path));
+    // Pixels a window let go after their upload are read from the file again (a drawn SVG from the
+    // picture cache) by whoever needs them later.
+    texture->SetPixelSource([path, scale] { return BottomUpPixels(LoadImageFile(path, scale)); });
+    return texture;
 }
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot, float pixelsPerUnit,

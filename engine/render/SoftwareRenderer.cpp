@@ -132,6 +132,8 @@ void SoftwareRenderer::Draw(const DrawList& list) {
 void SoftwareRenderer::Draw(const DrawItem& item) {
     const Texture* texture = item.texture.get();
     if (texture && (texture->Width() <= 0 || texture->Height() <= 0)) return;
+    // Pixels a window's backend let go are not drawn as an untextured shape.
+    if (texture && !texture->HasPixels()) return;
     ScreenRect bounds = ItemPixelBounds(item, Size());
     if (bounds.Empty()) return;
     const auto& v = item.vertices;

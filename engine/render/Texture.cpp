@@ -13,20 +13,49 @@ Texture::Texture(int width, int height, std::string name)
 }
 
 void Texture::SetPixels(std::vector<Rgba8> pixels) {
-    if (pixels.size() != _pixels.size())
+    if (pixels.size() != static_cast<size_t>(_width) * static_cast<size_t>(_height))
         throw ArgumentException("Pixel array size " + std::to_string(pixels.size()) + " does not match " +
                                 std::to_string(_width) + "x" + std::to_string(_height));
     _pixels = std::move(pixels);
+    _released = false;
+}
+
+std::vector<Rgba8>& Texture::MutablePixels() {
+    RequirePixels();
+    return _pixels;
 }
 
 Rgba8 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) throw IndexOutOfRangeException();
+    if (_released)
+        throw InvalidOperationException("Texture '" + _name + "' released its pixels after their upload");
     return _pixels[static_cast<size_t>(y) * _width + x];
 }
 
 void Texture::SetPixel(int x, int y, Rgba8 value) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) throw IndexOutOfRangeException();
+    RequirePixels();
     _pixels[static_cast<size_t>(y) * _width + x] = value;
+}
+
+void Texture::ReleasePixels() {
+    if (_keepsPixels || _released) return;
+    std::vector<Rgba8>().swap(_pixels);
+    _released = true;
+}
+
+bool Texture::RestorePixels() {
+    if (!_released) return true;
+    if (!_source) return false;
+    SetPixels(_source());
+    return true;
+}
+
+void Texture::RequirePixels() {
+    if (!RestorePixels())
+        throw InvalidOperationException("Texture '" + _name +
+                                        "' released its pixels after their upload and cannot get them back: "
+                                        "a texture written after its upload keeps its pixels");
 }
 
 void Texture::Apply() {

@@ -1,7 +1,10 @@
 #pragma once
 // A texture in 8-bit RGBA without mipmaps. The pixels live on the CPU (row 0 is the bottom row) and are
 // read and written as a whole array; Apply marks what changed so a backend uploads only that rectangle.
+// A window's backend lets the CPU copy go once the picture is on the graphics card (a full-screen
+// picture is 8 MB), unless the texture keeps its pixels; a pixel source brings them back when needed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +31,11 @@ public:
     const std::string& Name() const { return _name; }
 
     // Whole-array access. Size is Width() * Height(); index = y * Width() + x, y from the bottom.
+    // Once the pixels are released, GetPixels is empty; the writers bring them back from the pixel
+    // source first, and throw InvalidOperationException when there is none.
     const std::vector<Rgba8>& GetPixels() const { return _pixels; }
     void SetPixels(std::vector<Rgba8> pixels);  // throws ArgumentException on a size mismatch
-    std::vector<Rgba8>& MutablePixels() { return _pixels; }
+    std::vector<Rgba8>& MutablePixels();
     Rgba8 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Rgba8 value);
 
@@ -48,6 +53,14 @@ public:
     void SetKeepsPixels(bool keep) { _keepsPixels = keep; }
     bool KeepsPixels() const { return _keepsPixels; }
 
+    // Frees the CPU copy, unless the texture keeps its pixels. For a backend that holds its own.
+    void ReleasePixels();
+    bool HasPixels() const { return !_released; }
+    // Where released pixels come back from (a loaded picture: its file, through the picture cache).
+    void SetPixelSource(std::function<std::vector<Rgba8>()> source) { _source = std::move(source); }
+    // Brings released pixels back from the source; false when they are released and there is none.
+    bool RestorePixels();
+
     // A backend may keep its own copy (a GPU texture); it lives as long as the texture.
     std::shared_ptr<void> backendData;
 
@@ -58,6 +71,10 @@ private:
     uint64_t _version = 1;
     PixelRect _dirty;
     bool _keepsPixels = false;
+    bool _released = false;
+    std::function<std::vector<Rgba8>()> _source;
+
+    void RequirePixels();
 };
 
 }  // namespace engine

@@ -30,7 +30,9 @@ void Painter::Init() {
                                                 "': the sprite to reveal has no texture");
     engine::Texture& sourceTexture = *source->GetTexture();
     // Both pictures are read after their upload: the source by a painter of the next play of the level.
+    // A source drawn before this painter began (its pixels let go after the upload) reads them back.
     sourceTexture.SetKeepsPixels(true);
+    sourceTexture.RestorePixels();
     std::vector<engine::Rgba8> pixels = sourceTexture.GetPixels();
     if (pixels.size() != static_cast<size_t>(sourceTexture.Width()) * sourceTexture.Height())
         throw engine::InvalidOperationException("Painter '" + Owner().Path() + "': texture '" +

@@ -36,7 +36,9 @@ TEST_F(SdlBackendTest, DrawsTheSamePictureAsTheSoftwareRenderer) {
     SdlBackend backend(Small());
     ASSERT_EQ(backend.ScreenSize(), glm::ivec2(320, 180));
     DrawList list;
-    list.Add(rendertest::ScreenQuad({20, 20}, {180, 160}, Color::White(), TopRedBottomBlue(64)));
+    auto halves = TopRedBottomBlue(64);
+    halves->SetKeepsPixels(true);  // the software renderer below reads it after its upload
+    list.Add(rendertest::ScreenQuad({20, 20}, {180, 160}, Color::White(), halves));
     list.Add(rendertest::ScreenQuad({100, 40}, {300, 120}, {0, 1, 0, 0.5f}));
     DrawItem clipped = rendertest::ScreenQuad({0, 150}, {320, 180}, {1, 1, 0, 1});
     clipped.clipMin = {50, 150};
@@ -62,6 +64,7 @@ TEST_F(SdlBackendTest, DrawsTheSamePictureAsTheSoftwareRenderer) {
 TEST_F(SdlBackendTest, UploadsATextureOnceAndThenOnlyTheChangedRectangle) {
     SdlBackend backend(Small());
     auto tex = TopRedBottomBlue(64);
+    tex->SetKeepsPixels(true);  // painted after its upload
     DrawList list;
     list.Add(rendertest::ScreenQuad({0, 0}, {128, 128}, Color::White(), tex));  // 2 screen pixels per texel
     backend.Draw(list, Color::Black());
@@ -85,8 +88,29 @@ TEST_F(SdlBackendTest, UploadsATextureOnceAndThenOnlyTheChangedRectangle) {
     EXPECT_EQ(frame.At(30, 115), (Rgba8{0, 0, 255, 255}));
 }
 
+TEST_F(SdlBackendTest, ATextureLetsItsPixelsGoOnceUploadedUnlessItKeepsThem) {
+    SdlBackend backend(Small());
+    auto drawn = TopRedBottomBlue(16);
+    auto painted = TopRedBottomBlue(16);
+    painted->SetKeepsPixels(true);
+    DrawList list;
+    list.Add(rendertest::ScreenQuad({0, 0}, {160, 160}, Color::White(), drawn));
+    list.Add(rendertest::ScreenQuad({160, 0}, {320, 160}, Color::White(), painted));
+    backend.Draw(list, Color::Black());
+
+    EXPECT_FALSE(drawn->HasPixels());
+    EXPECT_TRUE(drawn->GetPixels().empty());
+    EXPECT_EQ(painted->GetPixels().size(), 16u * 16u);
+    backend.Draw(list, Color::Black());  // drawn again from the card
+    EXPECT_EQ(backend.UploadCount(), 2u);
+    EXPECT_EQ(backend.ReadFrame().At(80, 20), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(backend.ReadFrame().At(240, 140), (Rgba8{0, 0, 255, 255}));
+}
+
 TEST_F(SdlBackendTest, ATextureOutlivesItsBackendAndWorksWithTheNextOne) {
     auto tex = TopRedBottomBlue(16);
+    // The first backend lets the pixels go; the next reads them back from where they came from.
+    tex->SetPixelSource([pixels = tex->GetPixels()] { return pixels; });
     DrawList list;
     list.Add(rendertest::ScreenQuad({0, 0}, {160, 160}, Color::White(), tex));
     {

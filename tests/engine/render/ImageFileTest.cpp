@@ -30,6 +30,15 @@ TEST(ImageFileTest, SvgIsRasterisedAtItsOwnSizeWithRowZeroAtTheBottom) {
     EXPECT_EQ(texture->GetPixel(30, 2).a, 0);
 }
 
+TEST(ImageFileTest, ALoadedPictureReadsItsPixelsBackFromItsFileAfterLettingThemGo) {
+    auto texture = engine::LoadTexture(kData + "two_colours.svg", 2.0f);
+    const std::vector<Rgba8> loaded = texture->GetPixels();
+    texture->ReleasePixels();
+    ASSERT_FALSE(texture->HasPixels());
+    ASSERT_TRUE(texture->RestorePixels());
+    EXPECT_EQ(texture->GetPixels(), loaded);  // at the size it was loaded at
+}
+
 TEST(ImageFileTest, ScaledSvgIsSharperButKeepsItsWorldSize) {
     auto normal = engine::LoadSprite(kData + "two_colours.svg", {0.5f, 0}, 100.0f);
     auto doubled = engine::LoadSprite(kData + "two_colours.svg", {0.5f, 0}, 100.0f, 2.0f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -35,6 +37,37 @@ TEST(TextureTest, WrongSizesAndCoordinatesAreRefused) {
     EXPECT_THROW(t.SetPixels(std::vector<Rgba8>(3)), engine::ArgumentException);
     EXPECT_THROW(t.GetPixel(2, 0), engine::IndexOutOfRangeException);
     EXPECT_THROW(t.SetPixel(0, -1, {}), engine::IndexOutOfRangeException);
+}
+
+TEST(TextureTest, ReleasedPixelsComeBackFromTheirSourceOrTheWriteIsRefused) {
+    Texture kept(2, 2, "painted");
+    kept.SetKeepsPixels(true);
+    kept.ReleasePixels();
+    EXPECT_TRUE(kept.HasPixels());
+    EXPECT_EQ(kept.GetPixels().size(), 4u);
+
+    Texture loaded(2, 2, "loaded");
+    int reads = 0;
+    loaded.SetPixelSource([&reads] {
+        ++reads;
+        return std::vector<Rgba8>(4, Rgba8{9, 8, 7, 255});
+    });
+    loaded.ReleasePixels();
+    EXPECT_FALSE(loaded.HasPixels());
+    EXPECT_TRUE(loaded.GetPixels().empty());
+    loaded.SetPixel(0, 0, {1, 2, 3, 4});  // a write reads the rest back first
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(loaded.GetPixel(0, 0), (Rgba8{1, 2, 3, 4}));
+    EXPECT_EQ(loaded.GetPixel(1, 1), (Rgba8{9, 8, 7, 255}));
+
+    Texture drawn(2, 2, "drawn");
+    drawn.ReleasePixels();
+    EXPECT_FALSE(drawn.RestorePixels());
+    EXPECT_THROW(drawn.SetPixel(0, 0, {}), engine::InvalidOperationException);
+    EXPECT_THROW(drawn.MutablePixels(), engine::InvalidOperationException);
+    EXPECT_THROW(drawn.GetPixel(0, 0), engine::InvalidOperationException);
+    drawn.SetPixels(std::vector<Rgba8>(4));  // a whole new picture is always taken
+    EXPECT_TRUE(drawn.HasPixels());
 }
 
 TEST(TextureTest, ApplyMarksTheUnionOfChangedRectanglesClippedToTheTexture) {

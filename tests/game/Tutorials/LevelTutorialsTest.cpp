@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelTutorials{"Level6", {TutorialType::Bake}},
                       LevelTutorials{"Level7",
                                      {TutorialType::SwipesRollOver, TutorialType::Stretch,
-                                      TutorialType::Swipe, TutorialType::DragToRevealSprite}}),
+                                      TutorialType::Swipe, TutorialType::DragToRevealSprite}},
+                      LevelTutorials{"Level8", {}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
