@@ -71,8 +71,8 @@ void WindowMinimalSdlProgram(benchmark::State& state) {
             state.SkipWithError("no window here");
             return;
         }
-        SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280,
-                                              720, SDL_WINDOW_SHOWN);
+        SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                              1280, 720, SDL_WINDOW_SHOWN);
         SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
         if (!renderer) {
             if (window) SDL_DestroyWindow(window);

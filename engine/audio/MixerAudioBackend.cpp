@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -15,9 +16,26 @@ namespace {
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+// Opens the device; the reason when it cannot, empty when it did.
+std::string OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string reason = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return reason;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(32);
+    return {};
+}
 }  // namespace
 
+MixerAudioBackend::MixerAudioBackend() : _opening(std::async(std::launch::async, OpenDevice)) {}
+
 MixerAudioBackend::~MixerAudioBackend() {
+    // A device still opening is waited for, so that it is closed as well.
+    if (_opening.valid()) _state = _opening.get().empty() ? DeviceState::Open : DeviceState::Missing;
     if (_state != DeviceState::Open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -32,19 +50,11 @@ MixerAudioBackend::~MixerAudioBackend() {
 bool MixerAudioBackend::EnsureDevice() {
     if (_state != DeviceState::NotTried) return _state == DeviceState::Open;
     _state = DeviceState::Missing;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning("Audio",
-                     std::string("no audio device (") + SDL_GetError() + "): sounds are tracked silently");
+    const std::string reason = _opening.valid() ? _opening.get() : OpenDevice();
+    if (!reason.empty()) {
+        Log::Warning("Audio", "no audio device (" + reason + "): sounds are tracked silently");
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning("Audio",
-                     std::string("no audio device (") + Mix_GetError() + "): sounds are tracked silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(32);
     // SDL_mixer marks a paused channel with SDL's tick count, so a pause in SDL's very first
     // millisecond (a device that opens at once, as the dummy one does) would not hold.
     if (SDL_GetTicks64() == 0) SDL_Delay(1);

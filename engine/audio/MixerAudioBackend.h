@@ -1,10 +1,14 @@
 #pragma once
-// Desktop audio through SDL_mixer. The device is opened on the first Play; when there is none (or it
-// fails to open) a warning is logged once and every voice is tracked silently instead, exactly as the
-// headless backend does, so the game behaves the same. A clip without a file, or whose file SDL_mixer
-// cannot decode, is tracked silently too.
+// Desktop audio through SDL_mixer. The device starts opening on a worker thread when the backend is
+// made (probing the sound system can take a tenth of a second, which must not stall a frame); the
+// first Play waits for it if it is not open yet. When there is none (or it fails to open) a warning is
+// logged once and every voice is tracked silently instead, exactly as the headless backend does, so
+// the game behaves the same. A clip without a file, or whose file SDL_mixer cannot decode, is tracked
+// silently too.
+#include <future>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
@@ -17,7 +21,7 @@ namespace engine {
 
 class MixerAudioBackend : public IAudioBackend {
 public:
-    MixerAudioBackend() = default;
+    MixerAudioBackend();
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
@@ -55,6 +59,7 @@ private:
     const Route* RouteOf(VoiceId voice) const;
 
     DeviceState _state = DeviceState::NotTried;
+    std::future<std::string> _opening;  // why no device opened; empty when one did
     HeadlessAudioBackend _silent;
     std::unordered_map<VoiceId, Route> _routes;
     std::unordered_map<int, VoiceId> _channelOwner;

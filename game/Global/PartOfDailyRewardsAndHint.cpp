@@ -6,7 +6,7 @@
 namespace game::Global {
 
 void PartOfDailyRewardsAndHint::OnCreate() {
-    if (!GlobalConfig::DailyRewardsAndHintEnabled) Owner().SetActive(false);
+    if (!GlobalConfig::DailyRewardsAndHintEnabled()) Owner().SetActive(false);
 }
 
 }  // namespace game::Global

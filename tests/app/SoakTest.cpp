@@ -1,8 +1,8 @@
 // The levels played in a loop by their solution scripts, as a player who never stops would: after a
 // thousand level loads the process holds no more memory, objects, components, waiting tasks or
-// running tweens than after the first round. The test command runs the full thousand in the optimised
-// build (COOKING_SOAK_LOADS=1000); an ordinary run plays three rounds so that ctest, the sanitizer
-// build included, still checks the loop itself.
+// running tweens than after the first round (resident memory: than halfway, see the allowances). The test
+// command runs the full thousand in the optimised build (COOKING_SOAK_LOADS=1000); an ordinary run plays
+// three rounds so that ctest, the sanitizer build included, still checks the loop itself.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -43,7 +43,9 @@ size_t HeapBytes() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    // Small blocks in use and the large ones the allocator maps by themselves (pictures).
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 #endif
 }
 
@@ -72,10 +74,13 @@ long LoadsWanted() {
     return wanted ? std::atol(wanted) : 0;
 }
 
-// Allowances for memory, which the allocator does not hand back byte for byte: a leak of a kilobyte a
-// level load shows over a thousand of them.
+// Allowances for memory. The heap in use (what the allocator handed out, small and large blocks) must
+// stay flat: a leak of a kilobyte a level load shows over a thousand of them. The resident memory also
+// holds the allocator's own free pages, which grow for a while and then level off (about 16 MB over
+// the first few hundred loads): so it is compared between the middle of the run and its end, where a
+// leak would still be climbing.
 constexpr size_t kHeapAllowanceBytes = 1u << 20;
-constexpr size_t kResidentAllowanceKb = 16u << 10;
+constexpr size_t kResidentAllowanceKb = 4u << 10;
 
 TEST(Soak, AThousandLevelLoadsLeaveNothingBehind) {
     testsupport::TempFolder data;
@@ -91,7 +96,7 @@ TEST(Soak, AThousandLevelLoadsLeaveNothingBehind) {
         3L, (LoadsWanted() + static_cast<long>(levels.size()) - 1) / static_cast<long>(levels.size()));
 
     long loads = 1;
-    Snapshot start, end;
+    Snapshot start, middle, end;
     for (long round = 0; round < rounds; ++round) {
         for (const std::string& level : levels) {
             ASSERT_EQ(game.Scene(), level) << "round " << round;
@@ -101,12 +106,14 @@ TEST(Soak, AThousandLevelLoadsLeaveNothingBehind) {
         // Measured at the same moment of every round: the first level has just loaded. The first round
         // fills what is kept for the whole run (sounds, the level order, the persistent services).
         if (round == 0) start = Take(game.World(), loads);
+        if (round == rounds / 2) middle = Take(game.World(), loads);
         if (std::getenv("COOKING_SOAK_TRACE"))
             std::printf("%s\n", Describe("round", Take(game.World(), loads)).c_str());
     }
     end = Take(game.World(), loads);
     engine::Log::SetConsoleEnabled(true);
-    std::printf("%s\n%s\n", Describe("start", start).c_str(), Describe("end", end).c_str());
+    std::printf("%s\n%s\n%s\n", Describe("start", start).c_str(), Describe("middle", middle).c_str(),
+                Describe("end", end).c_str());
     RecordProperty("start", Describe("start", start));
     RecordProperty("end", Describe("end", end));
 
@@ -115,7 +122,7 @@ TEST(Soak, AThousandLevelLoadsLeaveNothingBehind) {
     EXPECT_LE(end.tasks, start.tasks);
     EXPECT_LE(end.tweens, start.tweens);
     EXPECT_LE(end.heapBytes, start.heapBytes + kHeapAllowanceBytes);
-    EXPECT_LE(end.residentKb, start.residentKb + kResidentAllowanceKb);
+    EXPECT_LE(end.residentKb, middle.residentKb + kResidentAllowanceKb);
 }
 
 }  // namespace

@@ -256,6 +256,20 @@ TEST(MixerAudio, PlaysAFileOnTheDeviceOrTracksItSilently) {
     std::filesystem::remove(path);
 }
 
+TEST(MixerAudio, ABackendGoneBeforeItsFirstSoundClosesTheDeviceItOpenedAhead) {
+    {
+        engine::World world;
+        engine::InstallMixerAudio(world);  // starts opening the device, and never plays
+    }
+    engine::World world;
+    auto mixer = engine::InstallMixerAudio(world);
+    auto path = WriteTemp("chime.wav", Wav(44100, 2, 1.0));
+    auto voice = mixer->Play(AudioClip::Load(path), false, 1.0f, false);
+    EXPECT_TRUE(mixer->HasDevice());
+    EXPECT_TRUE(mixer->IsPlaying(voice));
+    std::filesystem::remove(path);
+}
+
 TEST(MixerAudio, NoDeviceFallsBackToSilentTrackingWithAWarning) {
     const char* old = std::getenv("SDL_AUDIODRIVER");
     std::string saved = old ? old : "";

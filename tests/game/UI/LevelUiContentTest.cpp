@@ -136,8 +136,11 @@ TEST(LevelUiContent, EveryButtonShowsItIsPressed) {
         }
         return true;
     });
-    EXPECT_EQ(buttons, 10u);  // menu, recipe book, sound, music, restart, close, the two rewards, the hidden
-                              // timer and hint
+    // Menu, recipe book, sound, music, restart, close, the two rewards, the hidden timer and hint; the free
+    // gift, the community and invite buttons on the display and in the settings; the five stars and the
+    // close button of the rate-us popup, the share and close buttons of the invite popup, the calendar's
+    // claim button and the cheat panel's three.
+    EXPECT_EQ(buttons, 27u);
 }
 
 }  // namespace
