@@ -46,7 +46,6 @@ public:
     }
 
 private:
-
     std::vector<engine::Handle<T>> _items;
 };
 
