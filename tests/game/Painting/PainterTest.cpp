@@ -31,7 +31,9 @@ TEST(Painter, InitHidesTheSpriteAndCountsOnlyVisiblePixels) {
 TEST(Painter, InitReadsBackASourceThatLetItsPixelsGoAfterItsUpload) {
     PaintWorld w;
     auto& painter = AddPainter(*w.root, "Sauce", MaskedSprite(10, 4, [](int x, int) { return x >= 6; }), 1);
-    engine::Texture& source = *painter._spriteToReveal->GetSprite()->GetTexture();
+    std::shared_ptr<engine::Texture> held =
+        painter._spriteToReveal->GetSprite()->GetTexture();  // Init swaps it
+    engine::Texture& source = *held;
     source.SetPixelSource([pixels = source.GetPixels()] { return pixels; });
     source.ReleasePixels();  // as a window's backend does once the picture is on the card
 
