@@ -136,7 +136,8 @@ CARDS = {
          step(["apple_pie/pastry_brush", "apple_pie/glaze_cup"], "rub", DISH_GLAZED)],
     ],
     "cookies": [
-        [step(["cookies/dough_piece", "cookies/baking_tray"], "drag", TRAY_DOUGH)],
+        [step(["cookies/dough_piece", "cookies/baking_tray"], "drag", TRAY_DOUGH),
+         step(TRAY_DOUGH, "wait", TRAY_COOKIES)],
         [step(["apple_pie/sieve", TRAY_COOKIES], "rub", TRAY_SUGARED),
          step(["cookies/spatula", "cookies/cookie_baked"], "drag", "cookies/jar_three")],
     ],
