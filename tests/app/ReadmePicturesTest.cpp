@@ -25,6 +25,7 @@ struct Picture {
     const char* doc = "README.md";      // where the picture is shown with its command
     bool solution = true;               // false: nobody plays, the picture is of the level's start
     const char* progressBar = nullptr;  // the remote configuration's bar kind, when not the default
+    const char* shows = nullptr;        // an object the caption promises, active in that frame
 };
 
 std::ostream& operator<<(std::ostream& os, const Picture& p) {
@@ -36,12 +37,13 @@ const Picture kPictures[] = {
     {"level1.png", "Level1", 390},  // yogurt on the salad, the kiwi on top, blueberries and mint to go
     {"level2.png", "Level2", 405},  // the batter poured into the buttered pan
     {"level3.png", "Level3", 350},  // the tomato going onto the half-built burger
-    {"reward.png", "Level1", 750},  // the reward panel, the first coins flying
+    // The reward panel up, its two buttons waiting: the solution takes the coins a moment later.
+    {"reward.png", "Level1", 795, "README.md", true, nullptr, "UI/Congratulation/Root/Window/RewardButton"},
     // The burger's second stage under each kind of bar, and the fruit salad's first page, open by itself.
     {"progress-star-per-tier.png", "Level3", 350, "docs/levels.md", true, "StarPerTier"},
     {"progress-mark-per-tier.png", "Level3", 350, "docs/levels.md", true, "MarkPerTier"},
     {"progress-single-star.png", "Level3", 350, "docs/levels.md", true, "SingleStar"},
-    {"recipe-page.png", "Level1", 90, "docs/levels.md", false},
+    {"recipe-page.png", "Level1", 90, "docs/levels.md", false, nullptr, "UI/Recipes/Page1"},
 };
 
 std::string RemoteConfigOf(const Picture& p) {
@@ -66,7 +68,12 @@ TEST_P(ReadmePicture, MatchesTheGameAsItRuns) {
     const Picture& p = GetParam();
     std::vector<testsupport::DataFile> files;
     if (p.progressBar) files.push_back({"remote-config.json", RemoteConfigOf(p)});
-    const engine::Image frame = testsupport::GameShot(CommandOf(p), {1280, 720}, files).image;
+    const testsupport::Shot shot =
+        testsupport::GameShot(CommandOf(p), {1280, 720}, files, p.shows ? p.shows : "");
+    if (p.shows) {
+        EXPECT_TRUE(shot.watchedActive) << p.file << " is to show " << p.shows << ", which is not up";
+    }
+    const engine::Image& frame = shot.image;
     const std::string file = kDocs + "docs/images/" + p.file;
     if (std::getenv("COOKING_UPDATE_PICTURES")) {
         engine::SavePng(frame, file);

@@ -17,6 +17,7 @@ namespace testsupport {
 struct Shot {
     engine::Image image;
     std::string scene;
+    bool watchedActive = false;  // the object `watch` named was there and active in that frame
 };
 
 // A file the data folder holds before the game starts (a remote configuration, a save record).
@@ -25,9 +26,9 @@ struct DataFile {
 };
 
 // `args` is the command line after the program's name, without --headless, --data-dir and
-// --screenshot, which this adds.
+// --screenshot, which this adds. `watch`, when given, is the path of an object the picture should show.
 inline Shot GameShot(const std::vector<std::string>& args, glm::ivec2 windowSize = {1280, 720},
-                     const std::vector<DataFile>& dataFiles = {}) {
+                     const std::vector<DataFile>& dataFiles = {}, const std::string& watch = {}) {
     TempFolder folder;
     const std::string data = (folder.Path() / "data").string();
     for (const DataFile& file : dataFiles)
@@ -51,6 +52,10 @@ inline Shot GameShot(const std::vector<std::string>& args, glm::ivec2 windowSize
         app.GetHooks().showStartScene = game::ShowStartScene;
         EXPECT_EQ(app.Run(), 0);
         result.scene = app.GetWorld().ActiveScene().Name();
+        if (!watch.empty()) {
+            const engine::Object* watched = app.GetWorld().ActiveScene().Find(watch);
+            result.watchedActive = watched && watched->ActiveInHierarchy();
+        }
     }
     result.image = engine::LoadImageFile(shot);
     return result;
