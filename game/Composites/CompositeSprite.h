@@ -1,9 +1,8 @@
 #pragma once
 // One picture for a container and the pieces now in it: the authors draw one sprite per set of pieces,
 // and the composite shows the sprite whose set is exactly the set present. Pieces are told apart by
-// their renderers. Pieces delivered to the composite's delivery target join the set by themselves;
-// the set starts empty whatever the scene shows.
-#include <set>
+// their renderers; a piece that is destroyed leaves the set by itself. Pieces delivered to the composite's
+// delivery target join the set by themselves; the set starts empty whatever the scene shows.
 #include <tuple>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldKinds.h"
 #include "game/LevelActions/ActionTypes/Deliver/DeliveryTarget.h"
+#include "game/Utilities/LiveSet.h"
 
 namespace game::Composites {
 
@@ -40,6 +40,8 @@ public:
     }
 
     void OnCreate() override;
+    // A piece destroyed since the last frame leaves the picture.
+    void OnLateUpdate() override;
 
     // Each picks the sprite again only when the set changed; with no matching combination the picture
     // stays as it was.
@@ -49,8 +51,7 @@ public:
 private:
     void UpdateSprite();
 
-    // Identity only: the pointers are compared, never followed.
-    std::set<const engine::SpriteRenderer*> _currentPieces;
+    Utilities::LiveSet<engine::SpriteRenderer> _currentPieces;
     engine::ScopedSubscription _delivered;
 };
 

@@ -134,7 +134,7 @@ void CookingGameController::OnStepCompleted() {
         for (const auto& item : _draggableItems)
             if (item && item->stepId == CurrentStepIndex &&
                 dynamic_cast<LevelActions::ActionTypes::WaitContinuousAction*>(item.Get()))
-                _timeLimit->Pause(this);
+                _timeLimit->Pause(*this);
     }
 }
 
@@ -166,7 +166,7 @@ void CookingGameController::EndLevel(bool instantly) {
 }
 
 engine::Task<> CookingGameController::EndLevelAsync(bool instantly) {
-    _timeLimit->Pause(this);
+    _timeLimit->Pause(*this);
     auto& progress = ProgressData();
     int next = progress.Level + 1;
     progress.Level = next < _levelsData->TotalLevels() ? next : 0;

@@ -14,7 +14,7 @@
 namespace game::Recipes {
 
 void RecipeBook::Construct(engine::Container& container) {
-    _audioService = &container.Resolve<Audio::IAudioService>();
+    _audioService = container.ResolveHandle<Audio::IAudioService>();
     _saveDataHolder = &container.Resolve<SaveLoad::Data::SaveDataHolder>();
     auto& gameUi = container.Resolve<UI::GameUi>();
     _gameUi = engine::HandleOf(gameUi);
@@ -57,13 +57,13 @@ void RecipeBook::OnButtonClicked() {
     auto* view = _recipesView.Get();
     if (!view || !view->Page(CurrentPage())) return;
     view->ShowPage(CurrentPage());
-    _audioService->TryPlayEffect(Audio::AudioEffectId::OpenBook, true);
+    if (auto* audio = _audioService.Get()) audio->TryPlayEffect(Audio::AudioEffectId::OpenBook, true);
     Opened.Invoke();
 }
 
 void RecipeBook::OnCloseRequested() {
     if (auto* view = _recipesView.Get()) view->ClosePage(CurrentPage());
-    _audioService->TryPlayEffect(Audio::AudioEffectId::CloseBook, false);
+    if (auto* audio = _audioService.Get()) audio->TryPlayEffect(Audio::AudioEffectId::CloseBook, false);
 }
 
 }  // namespace game::Recipes

@@ -60,7 +60,7 @@ private:
     void OnCloseRequested();
     int CurrentPage() const;
 
-    Audio::IAudioService* _audioService = nullptr;
+    engine::Handle<Audio::IAudioService> _audioService;
     SaveLoad::Data::SaveDataHolder* _saveDataHolder = nullptr;
     engine::Handle<UI::GameUi> _gameUi;
     engine::Handle<RecipesView> _recipesView;

@@ -35,7 +35,7 @@ void Tips::OnDestroy() {
 }
 
 void Tips::OnUpdate() {
-    if (_tipEnabled || !_pauseRequests.empty()) return;
+    if (_tipEnabled || !_pauseRequests.Empty()) return;
     if (!_holdingRequiredItem) _elapsedTime += GetTime().DeltaTime();
     if (_elapsedTime >= Config().TimeToShowTip) EnableTip();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Switches on the tips of the step items that may act now after some idle seconds or a few grabs of
 // wrong items; a right grab or the next step switches them off and starts the count again.
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/FieldKinds.h"
 #include "game/TipSystem/TipsConfig.h"
+#include "game/Utilities/LiveSet.h"
 
 namespace game::NewScripts {
 class CookingGameController;
@@ -35,9 +35,10 @@ public:
                           engine::Field("_draggableItems", &Tips::_draggableItems)};
     }
 
-    // While any source holds the tips paused the idle count stands still; wrong grabs still count.
-    void Pause(const void* source) { _pauseRequests.insert(source); }
-    void Unpause(const void* source) { _pauseRequests.erase(source); }
+    // While any source holds the tips paused the idle count stands still; wrong grabs still count. A
+    // source that is destroyed lets go of its pause.
+    void Pause(const engine::Component& source) { _pauseRequests.Insert(source); }
+    void Unpause(const engine::Component& source) { _pauseRequests.Erase(source); }
     void ResetTime() { _elapsedTime = 0.0f; }
 
     void OnFirstFrame() override;
@@ -62,7 +63,7 @@ private:
     bool _holdingRequiredItem = false;
     bool _tipEnabled = false;
     int _wrongItemsTouched = 0;
-    std::set<const void*> _pauseRequests;
+    Utilities::LiveSet<const engine::Component> _pauseRequests;
     std::vector<engine::ScopedSubscription> _subscriptions;
 };
 

@@ -23,7 +23,7 @@ void CloseRecipeTutorial::OnCreate() {
         Owner().SetActive(false);
         return;
     }
-    if (auto* tips = _tips.Get()) tips->Pause(this);
+    if (auto* tips = _tips.Get()) tips->Pause(*this);
     _opened = engine::ScopedSubscription(_book->Opened, [this] { OnBookOpened(); });
     _closeRequested =
         engine::ScopedSubscription(_recipesView->CloseRequested, [this] { OnBookCloseRequested(); });
@@ -44,7 +44,7 @@ engine::Task<> CloseRecipeTutorial::ShowHandLater() {
 
 void CloseRecipeTutorial::OnBookCloseRequested() {
     _closeRequested.Reset();
-    if (auto* tips = _tips.Get()) tips->Unpause(this);
+    if (auto* tips = _tips.Get()) tips->Unpause(*this);
     if (auto* panel = _panel.Get()) panel->Hide();
     MarkCompleted();
     Owner().SetActive(false);

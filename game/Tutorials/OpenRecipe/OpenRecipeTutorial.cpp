@@ -22,7 +22,7 @@ void OpenRecipeTutorial::OnCreate() {
         Owner().SetActive(false);
         return;
     }
-    if (auto* tips = _tips.Get()) tips->Pause(this);
+    if (auto* tips = _tips.Get()) tips->Pause(*this);
     _panel->Show();
     SpriteHighlighter::Enable(_bookSpriteRenderer.Get());
     _book->SetIgnoreBlockedInput(true);
@@ -32,7 +32,7 @@ void OpenRecipeTutorial::OnCreate() {
 
 void OpenRecipeTutorial::OnBookOpened() {
     _opened.Reset();
-    if (auto* tips = _tips.Get()) tips->Unpause(this);
+    if (auto* tips = _tips.Get()) tips->Unpause(*this);
     if (auto* panel = _panel.Get()) panel->Hide();
     SpriteHighlighter::Disable(_bookSpriteRenderer.Get());
     if (auto* book = _book.Get()) {

@@ -267,5 +267,29 @@ TEST(CompositeSprite, AnUnmatchedSetKeepsThePictureAndTheFirstEqualSetWins) {
     EXPECT_EQ(DragFixture::SpriteName(picture), "moved") << "already present: no re-pick";
 }
 
+TEST(CompositeSprite, ADestroyedPieceLeavesTheSetAndThePicture) {
+    DragFixture f;
+    auto& bowl = f.root->CreateChild("Bowl");
+    auto& picture = bowl.AddComponent<engine::SpriteRenderer>(f.Sprite("bowl").Shared());
+    auto& a = bowl.CreateChild("A").AddComponent<engine::SpriteRenderer>();
+    auto& b = bowl.CreateChild("B").AddComponent<engine::SpriteRenderer>();
+    auto& c = bowl.CreateChild("C").AddComponent<engine::SpriteRenderer>();
+    auto& composite = bowl.AddComponent<game::Composites::CompositeSprite>();
+    composite._spriteRenderer = HandleOf(picture);
+    composite._combinations = {{{HandleOf(a), HandleOf(b)}, f.Sprite("with_a_b")},
+                               {{HandleOf(b)}, f.Sprite("with_b")},
+                               {{HandleOf(b), HandleOf(c)}, f.Sprite("with_b_c")}};
+    f.Start();
+    composite.AddPiece(a);
+    composite.AddPiece(b);
+    ASSERT_EQ(DragFixture::SpriteName(picture), "with_a_b");
+
+    a.Owner().Destroy();
+    f.world.RunFrames(2);
+    EXPECT_EQ(DragFixture::SpriteName(picture), "with_b") << "the destroyed piece is still drawn";
+    composite.AddPiece(c);
+    EXPECT_EQ(DragFixture::SpriteName(picture), "with_b_c") << "the destroyed piece is still counted";
+}
+
 }  // namespace
 }  // namespace leveltest

@@ -5,6 +5,7 @@
 
 #include "LevelFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/LevelActions/ActionTypes/WaitContinuousAction.h"
 #include "game/NewScripts/MultipleManager.h"
 
@@ -321,6 +322,18 @@ TEST(LevelController, FinalWaitingStepPausesTheClockWhenItBegins) {
     EXPECT_EQ(f.clock->PauseHostCount(), 0u);
     a.Finish();
     EXPECT_EQ(f.clock->PauseHostCount(), 1u);
+}
+
+TEST(LevelClock, AHostDestroyedWhileHoldingThePauseNoLongerCounts) {
+    LevelFixture f;
+    auto& host = f.root->CreateChild("Host").AddComponent<engine::SpriteRenderer>();
+    f.Start();
+    f.clock->Pause(host);
+    f.clock->Pause(host);
+    EXPECT_EQ(f.clock->PauseHostCount(), 1u);
+    host.Owner().Destroy();
+    f.world.RunFrames(1);
+    EXPECT_EQ(f.clock->PauseHostCount(), 0u);
 }
 
 TEST(MultipleManager, CompletesItsStepOnceWhenEveryCheckHasReported) {

@@ -90,6 +90,8 @@ struct FakeAudioService : game::Audio::IAudioService, engine::Trackable {
     std::vector<std::string> clipsPlayed;   // one-shot clips by name, in play order
     std::vector<std::string> clipsStarted;  // clips played with a play id, by name
     int nextId = 0;
+    // As when the real service's object is destroyed: handles to it read as null from now on.
+    void Vanish() { MarkDead(); }
     void PlayMusic() override { calls.push_back("PlayMusic"); }
     void PauseMusic() override { calls.push_back("PauseMusic"); }
     bool TryPlayEffect(const game::Audio::Clip& clip, int& playId, bool) override {

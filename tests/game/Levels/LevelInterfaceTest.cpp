@@ -178,8 +178,8 @@ TEST(LevelTimeLimit, KeepsTheLevelsSecondsAndStartsAtTheFirstDragOfAnyItem) {
     EXPECT_TRUE(f.clock->IsInitialized());
     EXPECT_EQ(a.DragStarted().Count(), 0u) << "detached from every draggable";
     f.world.RunFrames(120);
-    f.clock->Pause(f.controller);
-    f.clock->Pause(f.controller);
+    f.clock->Pause(*f.controller);
+    f.clock->Pause(*f.controller);
     EXPECT_EQ(f.clock->PauseHostCount(), 1u);
     EXPECT_EQ(f.clock->TimeLeft().Value(), 120.0f);
 }

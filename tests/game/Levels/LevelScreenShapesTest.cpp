@@ -3,7 +3,12 @@
 // inside the picture, and the solution plays to the end touching only what is on screen.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <initializer_list>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "LevelSceneFixture.h"
 #include "engine/objects/Scene.h"
@@ -18,12 +23,12 @@ namespace leveltest {
 namespace {
 
 struct ShapeCase {
-    const char* scene;
+    std::string scene;
     glm::ivec2 screen;
 };
 
 std::string Name(const ShapeCase& c) {
-    return std::string(c.scene) + "_" + std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y);
+    return c.scene + "_" + std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y);
 }
 
 std::ostream& operator<<(std::ostream& os, const ShapeCase& c) {
@@ -104,30 +109,26 @@ TEST_P(LevelPlayedOnScreen, TheSolutionReachesTheEnd) {
 
 constexpr glm::ivec2 kDesktop{1280, 720}, kUpright{1080, 2340}, kWide{2520, 1080};
 
+// Every level the game lists, each on every screen shape given: a level added to the list is checked
+// without an edit here.
+std::vector<ShapeCase> EveryLevelOn(std::initializer_list<glm::ivec2> screens) {
+    static const std::vector<std::string> levels = [] {
+        std::ifstream file(std::string(COOKING_DEFAULT_CONTENT_DIR) + "/config/levels.asset.json");
+        return nlohmann::json::parse(file).at("fields").at("_levelsInOrder").get<std::vector<std::string>>();
+    }();
+    std::vector<ShapeCase> cases;
+    for (const std::string& level : levels)
+        for (glm::ivec2 screen : screens)
+            cases.push_back({level, screen});
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, LevelFitsTheScreen,
-                         ::testing::Values(ShapeCase{"Level1", kDesktop}, ShapeCase{"Level1", kUpright},
-                                           ShapeCase{"Level1", kWide}, ShapeCase{"Level2", kDesktop},
-                                           ShapeCase{"Level2", kUpright}, ShapeCase{"Level2", kWide},
-                                           ShapeCase{"Level3", kDesktop}, ShapeCase{"Level3", kUpright},
-                                           ShapeCase{"Level3", kWide}, ShapeCase{"Level4", kDesktop},
-                                           ShapeCase{"Level4", kUpright}, ShapeCase{"Level4", kWide},
-                                           ShapeCase{"Level5", kDesktop}, ShapeCase{"Level5", kUpright},
-                                           ShapeCase{"Level5", kWide}, ShapeCase{"Level6", kDesktop},
-                                           ShapeCase{"Level6", kUpright}, ShapeCase{"Level6", kWide},
-                                           ShapeCase{"Level7", kDesktop}, ShapeCase{"Level7", kUpright},
-                                           ShapeCase{"Level7", kWide}, ShapeCase{"Level8", kDesktop},
-                                           ShapeCase{"Level8", kUpright}, ShapeCase{"Level8", kWide}),
+                         ::testing::ValuesIn(EveryLevelOn({kDesktop, kUpright, kWide})),
                          [](const auto& info) { return Name(info.param); });
 
-INSTANTIATE_TEST_SUITE_P(Content, LevelPlayedOnScreen,
-                         ::testing::Values(ShapeCase{"Level1", kUpright}, ShapeCase{"Level1", kWide},
-                                           ShapeCase{"Level2", kUpright}, ShapeCase{"Level2", kWide},
-                                           ShapeCase{"Level3", kUpright}, ShapeCase{"Level3", kWide},
-                                           ShapeCase{"Level4", kUpright}, ShapeCase{"Level4", kWide},
-                                           ShapeCase{"Level5", kUpright}, ShapeCase{"Level5", kWide},
-                                           ShapeCase{"Level6", kUpright}, ShapeCase{"Level6", kWide},
-                                           ShapeCase{"Level7", kUpright}, ShapeCase{"Level7", kWide},
-                                           ShapeCase{"Level8", kUpright}, ShapeCase{"Level8", kWide}),
+// The desktop window is the default one, where the level scene tests already play every solution.
+INSTANTIATE_TEST_SUITE_P(Content, LevelPlayedOnScreen, ::testing::ValuesIn(EveryLevelOn({kUpright, kWide})),
                          [](const auto& info) { return Name(info.param); });
 
 }  // namespace

@@ -173,5 +173,16 @@ TEST(RecipeBook, TheBookStaysShutInAStageWithoutAPage) {
     EXPECT_FALSE(f.view->Page(0)->Owner().ActiveSelf());
 }
 
+TEST(RecipeBook, OpensAndClosesQuietlyOnceTheAudioServiceIsGone) {
+    RecipeFixture f(5, 2);
+    f.Start();
+    f.world.RunFrames(1);
+    f.audio->Vanish();
+    f.bookButton->Click();
+    f.world.RunFrames(1);
+    EXPECT_EQ(f.PagesShown(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(f.audio->Count("Play:OpenBook"), 0u) << "the book called a destroyed audio service";
+}
+
 }  // namespace
 }  // namespace leveltest

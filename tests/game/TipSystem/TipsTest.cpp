@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../Levels/LevelFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/LevelActions/ActionTypes/DraggableItem.h"
 #include "game/TipSystem/Tips.h"
 
@@ -39,6 +40,9 @@ struct TipsFixture : LevelFixture {
         return {right.IsTipActive(), later.IsTipActive(), done.IsTipActive(), unwatched.IsTipActive()};
     }
     void RunSeconds(float seconds) { world.RunFrames(static_cast<int>(seconds * 60.0f)); }
+    engine::Component& PauseSource(const char* name) {
+        return root->CreateChild(name).AddComponent<engine::SpriteRenderer>();
+    }
 };
 
 const std::vector<bool> kNone{false, false, false, false};
@@ -104,13 +108,14 @@ TEST(Tips, AStepChangeKeepsTheWrongGrabCount) {
 
 TEST(Tips, APauseSourceStopsTheIdleCountButNotTheWrongGrabs) {
     TipsFixture f;
-    int recipeTutorial = 0, otherSource = 0;
-    f.tips->Pause(&recipeTutorial);
-    f.tips->Pause(&recipeTutorial);
-    f.tips->Pause(&otherSource);
+    auto& recipeTutorial = f.PauseSource("RecipeTutorial");
+    auto& otherSource = f.PauseSource("Other");
+    f.tips->Pause(recipeTutorial);
+    f.tips->Pause(recipeTutorial);
+    f.tips->Pause(otherSource);
     f.RunSeconds(20.0f);
     EXPECT_EQ(f.Tipped(), kNone);
-    f.tips->Unpause(&recipeTutorial);
+    f.tips->Unpause(recipeTutorial);
     f.RunSeconds(20.0f);
     EXPECT_EQ(f.Tipped(), kNone) << "another source still holds the tips";
 
@@ -119,9 +124,21 @@ TEST(Tips, APauseSourceStopsTheIdleCountButNotTheWrongGrabs) {
     EXPECT_EQ(f.Tipped(), kRightOnly);
 
     f.right.Finish();
-    f.tips->Unpause(&otherSource);
+    f.tips->Unpause(otherSource);
     f.RunSeconds(5.1f);
     EXPECT_EQ(f.Tipped(), (std::vector<bool>{false, true, false, false}));
+}
+
+TEST(Tips, ASourceDestroyedWhileHoldingThePauseLetsGo) {
+    TipsFixture f;
+    auto& tutorial = f.PauseSource("Tutorial");
+    f.tips->Pause(tutorial);
+    f.RunSeconds(6.0f);
+    ASSERT_EQ(f.Tipped(), kNone);
+
+    tutorial.Owner().Destroy();
+    f.RunSeconds(5.1f);
+    EXPECT_EQ(f.Tipped(), kRightOnly) << "a destroyed source still holds the tips";
 }
 
 }  // namespace
