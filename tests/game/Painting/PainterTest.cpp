@@ -31,17 +31,16 @@ TEST(Painter, InitHidesTheSpriteAndCountsOnlyVisiblePixels) {
 TEST(Painter, InitReadsBackASourceThatLetItsPixelsGoAfterItsUpload) {
     PaintWorld w;
     auto& painter = AddPainter(*w.root, "Sauce", MaskedSprite(10, 4, [](int x, int) { return x >= 6; }), 1);
-    std::shared_ptr<engine::Texture> held =
-        painter._spriteToReveal->GetSprite()->GetTexture();  // Init swaps it
-    engine::Texture& source = *held;
-    source.SetPixelSource([pixels = source.GetPixels()] { return pixels; });
-    source.ReleasePixels();  // as a window's backend does once the picture is on the card
+    // Held here: the painter swaps the renderer's sprite, which lets go of the source's picture.
+    const auto source = painter._spriteToReveal->GetSprite()->GetTexture();
+    source->SetPixelSource([pixels = source->GetPixels()] { return pixels; });
+    source->ReleasePixels();  // as a window's backend does once the picture is on the card
 
     painter.Init();
 
     EXPECT_EQ(painter.TargetPixelsToPaint(), 16);
-    EXPECT_TRUE(source.HasPixels());
-    EXPECT_TRUE(source.KeepsPixels());
+    EXPECT_TRUE(source->HasPixels());
+    EXPECT_TRUE(source->KeepsPixels());
 }
 
 TEST(Painter, InitFailsWithoutASpriteToReveal) {
