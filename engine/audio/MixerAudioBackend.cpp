@@ -29,13 +29,28 @@ std::string OpenDevice() {
     Mix_AllocateChannels(32);
     return {};
 }
+
+int OpenDeviceOnThread(void* failure) {
+    *static_cast<std::string*>(failure) = OpenDevice();
+    return 0;
+}
 }  // namespace
 
-MixerAudioBackend::MixerAudioBackend() : _opening(std::async(std::launch::async, OpenDevice)) {}
+MixerAudioBackend::MixerAudioBackend() {
+    _opening = SDL_CreateThread(OpenDeviceOnThread, "audio-open", &_openingFailure);
+}
+
+// Waits for the opening thread; opens the device here when no thread could be made.
+std::string MixerAudioBackend::TakeOpening() {
+    if (!_opening) return OpenDevice();
+    SDL_WaitThread(_opening, nullptr);
+    _opening = nullptr;
+    return _openingFailure;
+}
 
 MixerAudioBackend::~MixerAudioBackend() {
     // A device still opening is waited for, so that it is closed as well.
-    if (_opening.valid()) _state = _opening.get().empty() ? DeviceState::Open : DeviceState::Missing;
+    if (_opening) _state = TakeOpening().empty() ? DeviceState::Open : DeviceState::Missing;
     if (_state != DeviceState::Open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -50,7 +65,7 @@ MixerAudioBackend::~MixerAudioBackend() {
 bool MixerAudioBackend::EnsureDevice() {
     if (_state != DeviceState::NotTried) return _state == DeviceState::Open;
     _state = DeviceState::Missing;
-    const std::string reason = _opening.valid() ? _opening.get() : OpenDevice();
+    const std::string reason = TakeOpening();
     if (!reason.empty()) {
         Log::Warning("Audio", "no audio device (" + reason + "): sounds are tracked silently");
         return false;

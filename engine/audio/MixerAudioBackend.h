@@ -5,7 +5,6 @@
 // logged once and every voice is tracked silently instead, exactly as the headless backend does, so
 // the game behaves the same. A clip without a file, or whose file SDL_mixer cannot decode, is tracked
 // silently too.
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/audio/HeadlessAudioBackend.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
@@ -59,7 +59,11 @@ private:
     const Route* RouteOf(VoiceId voice) const;
 
     DeviceState _state = DeviceState::NotTried;
-    std::future<std::string> _opening;  // why no device opened; empty when one did
+    // The thread opening the device (an SDL thread: SDL frees what it keeps per thread when it ends),
+    // and why no device opened (empty when one did).
+    SDL_Thread* _opening = nullptr;
+    std::string _openingFailure;
+    std::string TakeOpening();
     HeadlessAudioBackend _silent;
     std::unordered_map<VoiceId, Route> _routes;
     std::unordered_map<int, VoiceId> _channelOwner;

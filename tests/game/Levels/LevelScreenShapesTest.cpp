@@ -75,6 +75,18 @@ TEST_P(LevelFitsTheScreen, EveryItemItsTargetsAndTheInterfaceAreInsideThePicture
             }
     }
 
+    // The props a player sees whole (a board, a spoon, a jar: anything smaller than half the picture)
+    // are whole on screen too; only the wall, the table and the cloth may run past its edges.
+    for (auto* sprite : scene.FindAll<engine::SpriteRenderer>(true)) {
+        if (sprite->Owner().Name() == "Cloth") continue;  // it hangs over the table's front edge
+        const engine::Bounds2D b = sprite->WorldBounds();
+        const glm::vec2 min = f.camera->WorldToScreen({b.min, 0}), max = f.camera->WorldToScreen({b.max, 0});
+        const glm::vec2 size = glm::abs(max - min);
+        if (size.x > screen.x / 2 || size.y > screen.y / 2) continue;
+        EXPECT_TRUE(Inside(min, screen) && Inside(max, screen))
+            << sprite->Owner().Path() << " is cut by the edge";
+    }
+
     // The panels open as they would for the player, so their own adjusters run too.
     for (const char* root : {"UI/Settings/Root", "UI/Congratulation/Root"}) {
         engine::Object* panel = scene.Find(root);
