@@ -18,6 +18,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/Validate.h"
 #include "engine/sdk/HostInfo.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tweens/TweenRunner.h"
 
@@ -69,6 +70,7 @@ Content& App::GetContent() {
 
 void App::InstallPlatformServices() {
     Container& c = _world->ProjectContainer();
+    SetFramesWaitForBackgroundWork(_backend->IsHeadless());
     if (_backend->IsHeadless())
         InstallHeadlessAudio(*_world);
     else

@@ -1,11 +1,11 @@
 #include "game/SaveLoad/FileSystemDataStorage.h"
 
-#include <chrono>
 #include <future>
 #include <set>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/Combinators.h"
 #include "engine/tasks/Waits.h"
 #include "game/SaveLoad/SaveFiles.h"
@@ -14,17 +14,6 @@ namespace game::SaveLoad {
 namespace {
 
 using Contracts::KeyedText;
-
-// Resumes on the main thread once the worker has done the job.
-template <class T>
-engine::Task<T> AwaitJob(std::future<T> job) {
-    auto ready = [&job] { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-    co_await engine::WaitUntil(ready);
-    if constexpr (std::is_void_v<T>)
-        job.get();
-    else
-        co_return job.get();
-}
 
 template <class T, class F>
 engine::Task<T> Settled(F&& operation) {
@@ -76,7 +65,8 @@ engine::Task<std::vector<KeyedText>> FileSystemDataStorage::ReadAsync(std::vecto
 }
 
 engine::Task<std::string> FileSystemDataStorage::ReadAsync(std::string key) {
-    return AwaitJob(_worker.Post([path = GetFilePath(key)] { return ReadTextFile(path); }));
+    return engine::AwaitBackgroundWork(
+        _worker.Post([path = GetFilePath(key)] { return ReadTextFile(path); }));
 }
 
 engine::Task<> FileSystemDataStorage::WriteAsync(std::vector<KeyedText> serializedData) {
@@ -91,7 +81,7 @@ void FileSystemDataStorage::Write(const std::string& key, const std::string& ser
 }
 
 engine::Task<> FileSystemDataStorage::WriteAsync(std::string key, std::string serializedData) {
-    return AwaitJob(_worker.Post(
+    return engine::AwaitBackgroundWork(_worker.Post(
         [path = GetFilePath(key), text = std::move(serializedData)] { ReplaceFileContents(path, text); }));
 }
 
