@@ -7,7 +7,11 @@ namespace {
 std::atomic<bool> framesWait{false};
 }
 
-void SetFramesWaitForBackgroundWork(bool wait) { framesWait = wait; }
-bool FramesWaitForBackgroundWork() { return framesWait; }
+void SetFramesWaitForBackgroundWork(bool wait) {
+    framesWait = wait;
+}
+bool FramesWaitForBackgroundWork() {
+    return framesWait;
+}
 
 }  // namespace engine
