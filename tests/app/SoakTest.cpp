@@ -123,7 +123,11 @@ TEST(Soak, AThousandLevelLoadsLeaveNothingBehind) {
     EXPECT_LE(end.tasks, start.tasks);
     EXPECT_LE(end.tweens, start.tweens);
     EXPECT_LE(end.heapBytes, start.heapBytes + kHeapAllowanceBytes);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed memory in quarantine for a while: its resident size says
+    // nothing of leaks, the heap it counts does.
     EXPECT_LE(end.residentKb, middle.residentKb + kResidentAllowanceKb);
+#endif
 }
 
 }  // namespace
