@@ -116,12 +116,12 @@ void App::PreparePicturesAhead(Content& content) {
     }
     // A scene's pictures are drawn on worker threads before it is built. A window keeps showing the
     // current scene until they are ready; a headless run waits for them in the frame that loads the
-    // scene, so its frames are the same on every run.
-    const bool waitAtOnce = _backend->IsHeadless();
-    content.SetScenePreparer([waitAtOnce](const std::vector<std::string>& files) {
+    // scene, so its frames are the same on every run (the one switch file reads follow too).
+    content.SetScenePreparer([](const std::vector<std::string>& files) {
         PicturePreparer::Shared().Prepare(files);
         Content::ScenePreparation preparation;
-        if (!waitAtOnce) preparation.ready = [files] { return PicturePreparer::Shared().Ready(files); };
+        if (!FramesWaitForBackgroundWork())
+            preparation.ready = [files] { return PicturePreparer::Shared().Ready(files); };
         preparation.done = [files] { PicturePreparer::Shared().Drop(files); };
         return preparation;
     });
