@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/audio/AudioInstall.h"
 #include "engine/core/Log.h"
@@ -26,7 +29,18 @@ namespace engine {
 
 namespace {
 constexpr const char* kTag = "App";
+
+// Pictures are the game's big blocks (8 MB for a full-screen one). The C library would otherwise
+// raise its mapping threshold after the first such block is freed and serve the next level's pictures
+// from its heap, which it seldom gives back: the process would keep the peak of every level load.
+// A fixed threshold keeps each big block in its own mapping, returned to the system when freed.
+void ReturnBigBlocksToTheSystem() {
+#if defined(__GLIBC__)
+    constexpr int kBigBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kBigBlock);
+#endif
 }
+}  // namespace
 
 App::App(AppOptions options, std::shared_ptr<Backend> backend)
     : _options(std::move(options)), _backend(std::move(backend)), _world(std::make_unique<World>()) {
@@ -130,6 +144,7 @@ void App::PreparePicturesAhead(Content& content) {
 std::optional<int> App::Start() {
     if (_started) throw InvalidOperationException("App::Start runs once");
     _started = true;
+    ReturnBigBlocksToTheSystem();
     if (!_options.logFile.empty()) Log::AddFileSink(_options.logFile);
     Log::Info(kTag, _options.identity.name + " " COOKING_VERSION);
     if (_options.seed) Random::Global().Seed(*_options.seed);

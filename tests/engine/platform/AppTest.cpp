@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -484,5 +487,26 @@ TEST(CommandLineOptions, TheExecutableNamesTheGameTheEngineDoesNot) {
     ASSERT_FALSE(log.Lines().empty());
     EXPECT_EQ(log.Lines().front().Full(), "App: kitchen " COOKING_VERSION);
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// A picture-sized block freed after the game started goes back to the system: the next one of that
+// size is mapped anew instead of coming from a heap that keeps the pages of every level's peak.
+TEST(AppTest, APictureSizedBlockIsMappedOnItsOwnAfterTheStart) {
+    App app(Headless(1));
+    ASSERT_EQ(app.Run(), 0);
+    constexpr size_t kPicture = 1920u * 1080u * 4u;
+    static void* volatile held = nullptr;  // volatile: the allocations must really happen
+    held = std::malloc(kPicture);
+    ASSERT_NE(held, nullptr);
+    std::memset(held, 1, kPicture);
+    std::free(held);  // without a fixed threshold, this raises it above the picture's size
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    held = std::malloc(kPicture);
+    ASSERT_NE(held, nullptr);
+    const size_t mappedWhileHeld = mallinfo2().hblkhd;
+    std::free(held);
+    EXPECT_GE(mappedWhileHeld, mappedBefore + kPicture);
+}
+#endif
 
 }  // namespace
