@@ -2,15 +2,18 @@
 // A restartable routine run by an owner: Start runs it from the beginning (stopping a run in progress
 // without Finished), Stop ends it without Finished, and Finished follows a run that reached its end.
 //
-//   RoutineObject blink(runner, [this] { return Blink(); });
+//   RoutineObject blink(engine::HandleOf(runner), [this] { return Blink(); });
 //   blink.Finished.Add([this] { OnBlinked(); });
 //   blink.Start();
 //
-// The object must outlive its runs (keep it beside the component that starts it).
+// The object must outlive its runs (keep it beside the component that starts it). It holds its runner by
+// handle: once the runner is destroyed (and its runs with it), nothing is processing and Start does nothing.
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "game/Utilities/Routines/IRoutineRunner.h"
 
@@ -18,15 +21,15 @@ namespace game::Utilities::Routines {
 
 class RoutineObjectBase {
 public:
-    explicit RoutineObjectBase(IRoutineRunner& owner) : Owner(&owner) {}
+    explicit RoutineObjectBase(engine::Handle<IRoutineRunner> owner) : Owner(std::move(owner)) {}
     virtual ~RoutineObjectBase() = default;
 
     engine::Event<> Finished;
 
-    bool IsProcessing() const { return RunningRoutine.has_value(); }
+    bool IsProcessing() const { return RunningRoutine.has_value() && Owner.Get(); }
     void Stop() {
         if (!RunningRoutine) return;
-        Owner->StopRoutine(*RunningRoutine);
+        if (IRoutineRunner* owner = Owner.Get()) owner->StopRoutine(*RunningRoutine);
         RunningRoutine.reset();
     }
 
@@ -39,17 +42,18 @@ protected:
     }
     void Launch(engine::Task<> routine) {
         Stop();
-        RunningRoutine = Owner->StartRoutine(Process(std::move(routine)));
+        if (IRoutineRunner* owner = Owner.Get())
+            RunningRoutine = owner->StartRoutine(Process(std::move(routine)));
     }
 
-    IRoutineRunner* Owner;
+    engine::Handle<IRoutineRunner> Owner;
     std::optional<RoutineHandle> RunningRoutine;
 };
 
 class RoutineObject : public RoutineObjectBase {
 public:
-    RoutineObject(IRoutineRunner& owner, std::function<engine::Task<>()> routine)
-        : RoutineObjectBase(owner), Routine(std::move(routine)) {}
+    RoutineObject(engine::Handle<IRoutineRunner> owner, std::function<engine::Task<>()> routine)
+        : RoutineObjectBase(std::move(owner)), Routine(std::move(routine)) {}
     void Start() { Launch(Routine()); }
 
     std::function<engine::Task<>()> Routine;
@@ -58,8 +62,8 @@ public:
 template <class T>
 class RoutineObjectOf : public RoutineObjectBase {
 public:
-    RoutineObjectOf(IRoutineRunner& owner, std::function<engine::Task<>(T)> routine)
-        : RoutineObjectBase(owner), Routine(std::move(routine)) {}
+    RoutineObjectOf(engine::Handle<IRoutineRunner> owner, std::function<engine::Task<>(T)> routine)
+        : RoutineObjectBase(std::move(owner)), Routine(std::move(routine)) {}
     void Start(T arg) { Launch(Routine(std::move(arg))); }
 
     std::function<engine::Task<>(T)> Routine;

@@ -144,7 +144,7 @@ TEST(RoutineObject, RunsToItsEndThenFinishesAndARestartOrStopDoesNotFinish) {
     auto& runner = scene->CreateObject("Runner").AddComponent<Routines::RoutineRunner>();
     world.ReplaceScene(std::move(scene));
     int steps = 0;
-    Routines::RoutineObject routine(runner, [&]() -> engine::Task<> {
+    Routines::RoutineObject routine(engine::HandleOf(runner), [&]() -> engine::Task<> {
         co_await engine::NextFrame();
         ++steps;
         co_await engine::NextFrame();
@@ -166,6 +166,38 @@ TEST(RoutineObject, RunsToItsEndThenFinishesAndARestartOrStopDoesNotFinish) {
     routine.Stop();
     world.RunFrames(4);
     EXPECT_EQ(finished, 1);
+}
+
+TEST(RoutineObject, ARunnerDestroyedMidRunEndsTheRunAndLeavesNothingToStopOrStart) {
+    engine::World world;
+    engine::TaskScheduler::Of(world);
+    auto scene = world.NewScene("S");
+    engine::Object& host = scene->CreateObject("Runner");
+    auto& runner = host.AddComponent<Routines::RoutineRunner>();
+    world.ReplaceScene(std::move(scene));
+    int steps = 0;
+    Routines::RoutineObject routine(engine::HandleOf(runner), [&]() -> engine::Task<> {
+        for (;;) {
+            co_await engine::NextFrame();
+            ++steps;
+        }
+    });
+    int finished = 0;
+    routine.Finished.Add([&] { ++finished; });
+    routine.Start();
+    world.RunFrames(2);
+    const int before = steps;
+    ASSERT_GT(before, 0);
+    host.Destroy();
+    world.RunFrames(3);
+    EXPECT_EQ(steps, before) << "the run went with its runner";
+    EXPECT_FALSE(routine.IsProcessing());
+    routine.Stop();  // the runner is gone: nothing to reach
+    routine.Start();
+    world.RunFrames(3);
+    EXPECT_EQ(steps, before);
+    EXPECT_FALSE(routine.IsProcessing());
+    EXPECT_EQ(finished, 0);
 }
 
 }  // namespace
