@@ -34,9 +34,9 @@ struct UiFrame {
         for (int i = 0; i < depth; ++i) {
             engine::Object& o = parent->CreateChild("e");
             rect = &o.AddComponent<engine::ui::RectTransform>();
-            rect->anchorMin = {0.05f, 0.05f};
-            rect->anchorMax = {0.95f, 0.95f};
-            rect->sizeDelta = {0.0f, 0.0f};
+            rect->SetAnchorMin({0.05f, 0.05f});
+            rect->SetAnchorMax({0.95f, 0.95f});
+            rect->SetSizeDelta({0.0f, 0.0f});
             if (images) o.AddComponent<engine::ui::Image>();
             parent = &o;
         }

@@ -12,6 +12,15 @@ namespace engine {
 uint64_t HierarchyVersion();
 void HierarchyChanged();
 
+// A count that moves whenever something an interface element's placement is worked out from may have
+// changed: an element's own fields, an object's local rotation or scale, and (through
+// HierarchyChanged) a new parent or a component added or destroyed. An element placed at the current
+// count answers from what it remembers without looking at the levels above it. The canvas size is not
+// counted: an element compares it itself, since the screen and the reference size change outside the
+// scene.
+uint64_t LayoutVersion();
+void LayoutChanged();
+
 // A component found over the hierarchy, remembered until the hierarchy changes. Holds a weak handle,
 // so a found component that goes away reads as null.
 template <class T>

@@ -13,6 +13,32 @@
 namespace engine {
 namespace {
 std::atomic<size_t> g_liveObjects{0};
+
+// What a sync is about to visit, held by handle because the callbacks it runs may destroy or move
+// any of it. The storage is kept from sync to sync, so a frame that shows or hides something (a
+// blinking hint) allocates nothing once it has grown. Each sync takes the part past where the list
+// ended when it began (a nested sync stacks above it) and gives it back when done.
+template <class T>
+class SyncSnapshot {
+public:
+    SyncSnapshot() : _list(Storage()), _begin(_list.size()) {}
+    ~SyncSnapshot() { _list.resize(_begin); }
+    SyncSnapshot(const SyncSnapshot&) = delete;
+    SyncSnapshot& operator=(const SyncSnapshot&) = delete;
+
+    void Add(T& item) { _list.push_back(HandleOf(&item)); }
+    size_t Size() const { return _list.size() - _begin; }
+    // Null once the item is gone. By index: a nested sync may grow the storage and move it.
+    T* Get(size_t i) const { return _list[_begin + i].Get(); }
+
+private:
+    static std::vector<Handle<T>>& Storage() {
+        thread_local std::vector<Handle<T>> storage;
+        return storage;
+    }
+    std::vector<Handle<T>>& _list;
+    size_t _begin;
+};
 }  // namespace
 
 size_t Object::LiveCount() {
@@ -68,12 +94,11 @@ void Object::SetActive(bool active) {
 void Object::SyncComponents() {
     if (!_scene->IsLive()) return;
     World& world = GetWorld();
-    std::vector<Handle<Component>> snapshot;
-    snapshot.reserve(_components.size());
+    SyncSnapshot<Component> snapshot;
     for (auto& c : _components)
-        snapshot.push_back(HandleOf(*c));
-    for (auto& h : snapshot)
-        if (Component* c = h.Get()) world.Sync(*c);
+        snapshot.Add(*c);
+    for (size_t i = 0; i < snapshot.Size(); ++i)
+        if (Component* c = snapshot.Get(i)) world.Sync(*c);
 }
 
 void Object::SyncSubtree() {
@@ -81,12 +106,11 @@ void Object::SyncSubtree() {
     Handle<Object> self = HandleOf(this);
     SyncComponents();
     if (!self) return;
-    std::vector<Handle<Object>> children;
-    children.reserve(_children.size());
+    SyncSnapshot<Object> children;
     for (auto& c : _children)
-        children.push_back(HandleOf(c.get()));
-    for (auto& h : children)
-        if (Object* child = h.Get()) child->SyncSubtree();
+        children.Add(*c);
+    for (size_t i = 0; i < children.Size(); ++i)
+        if (Object* child = children.Get(i)) child->SyncSubtree();
 }
 
 size_t Object::SiblingIndex() const {
@@ -174,6 +198,18 @@ Object& Object::CreateChild(std::string name) {
 
 // --- transform ---
 
+void Object::SetLocalEulerAngles(glm::vec3 e) {
+    if (e == _localEuler) return;
+    _localEuler = e;
+    LayoutChanged();
+}
+
+void Object::SetLocalScale(glm::vec3 s) {
+    if (s == _localScale) return;
+    _localScale = s;
+    LayoutChanged();
+}
+
 glm::quat Object::LocalRotation() const {
     return RotationFromEuler(_localEuler);
 }
@@ -184,7 +220,7 @@ glm::quat Object::Rotation() const {
 
 void Object::SetRotation(glm::quat worldRotation) {
     glm::quat local = _parent ? glm::inverse(_parent->Rotation()) * worldRotation : worldRotation;
-    _localEuler = EulerFromRotation(local);
+    SetLocalEulerAngles(EulerFromRotation(local));
 }
 
 glm::vec3 Object::EulerAngles() const {

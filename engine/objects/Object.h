@@ -54,10 +54,11 @@ public:
     // --- transform ---
     glm::vec3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
+    // Rotation and scale place interface elements too: a change moves the layout version.
     glm::vec3 LocalEulerAngles() const { return _localEuler; }  // degrees
-    void SetLocalEulerAngles(glm::vec3 e) { _localEuler = e; }
+    void SetLocalEulerAngles(glm::vec3 e);
     glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(glm::vec3 s) { _localScale = s; }
+    void SetLocalScale(glm::vec3 s);
 
     glm::quat LocalRotation() const;
     glm::quat Rotation() const;

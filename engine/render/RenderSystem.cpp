@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/objects/DrawPass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
@@ -30,7 +29,6 @@ void RenderSystem::BuildFrame(DrawList& list) const {
     ctx.camera = camera;
     ctx.screenSize = camera->ScreenSize();
     ctx.hierarchyIndex = 0;
-    DrawPass pass;
     auto visit = [&](const Object& object) {
         for (const auto& component : object.Components()) {
             if (!component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;

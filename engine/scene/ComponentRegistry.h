@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
+#include "engine/objects/HierarchyVersion.h"
 #include "engine/scene/CopyMap.h"
 #include "engine/scene/FieldKinds.h"
 #include "engine/scene/FieldReading.h"
@@ -56,8 +57,11 @@ public:
             typeid(T),
             TypeName<T>(),
             [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
+            // Both write the fields straight into the component, past its setters: what was worked
+            // out from them (an interface element's placement) is checked again.
             [](Component& c, const Json& fields, JsonReadContext& ctx, const FieldProblemSink& report) {
                 ReadDeclaredFields(static_cast<T&>(c), fields, ctx, report);
+                LayoutChanged();
             },
             [](const Component& from, Component& to) {
                 if constexpr (HasFields<T>)
@@ -65,6 +69,7 @@ public:
                         detail::CopyFieldValue(static_cast<const T&>(from).*(decl.member),
                                                static_cast<T&>(to).*(decl.member));
                     });
+                LayoutChanged();
             },
             [](Component& c, const CopyMap& map) {
                 if constexpr (HasFields<T>) RefRemap<T>::Apply(static_cast<T&>(c), map);

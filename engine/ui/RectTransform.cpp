@@ -3,7 +3,6 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
-#include "engine/objects/DrawPass.h"
 #include "engine/objects/Object.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -60,50 +59,63 @@ RectTransform::Frame RectTransform::ParentFrame(uint64_t* revision, glm::vec2* c
     if (const RectTransform* rect = parent.rect.Get()) {
         const Frame& frame = rect->Placement();
         if (revision) *revision = rect->_revision;
+        SetRootCanvas(rect->_rootCanvas);
         return frame;
     }
     if (const Canvas* canvas = parent.canvas.Get()) {
         glm::vec2 size = canvas->Size();
         if (canvasSize) *canvasSize = size;
+        SetRootCanvas(parent.canvas);
         return {glm::mat3(1.0f), {-size * 0.5f, size * 0.5f}};
     }
+    SetRootCanvas({});
     return {};  // not under a canvas: an empty parent at the canvas origin
 }
 
+glm::vec2 RectTransform::CanvasSizeAtRoot() const {
+    const Canvas* canvas = _rootCanvas.Get();
+    return canvas ? canvas->Size() : glm::vec2(0.0f);
+}
+
+void RectTransform::SetRootCanvas(const Handle<Canvas>& root) const {
+    if (_rootCanvas.Raw() != root.Raw() || _rootCanvas.LifeBlock() != root.LifeBlock()) _rootCanvas = root;
+}
+
 const RectTransform::Frame& RectTransform::Placement() const {
-    const uint64_t pass = DrawPass::Current();
-    if (_revision != 0 && pass != 0 && _checkedInPass == pass) return _placement;
+    const uint64_t now = LayoutVersion();
+    if (_revision != 0 && _checkedAt == now && _checkedCanvasSize == CanvasSizeAtRoot()) return _placement;
     const glm::vec3 scale = Owner().LocalScale();
-    Inputs in{anchorMin,
-              anchorMax,
-              pivot,
-              anchoredPosition,
-              sizeDelta,
+    Inputs in{_anchorMin,
+              _anchorMax,
+              _pivot,
+              _anchoredPosition,
+              _sizeDelta,
               glm::vec2(scale.x, scale.y),
               Owner().LocalEulerAngles().z};
     const Frame parent = ParentFrame(&in.parentRevision, &in.canvasSize);
     if (_revision == 0 || !(in == _inputs)) {
         glm::vec2 size = SizeIn(parent);
-        glm::vec2 min = -pivot * size;
+        glm::vec2 min = -_pivot * size;
         _placement.rect = {min, min + size};
         _placement.toCanvas =
             parent.toCanvas * Translate(PivotInParent(parent)) * RotateScale(in.rotation, in.scale);
         _inputs = in;
         _revision = NextRevision();
     }
-    _checkedInPass = pass;
+    _checkedAt = now;
+    _checkedCanvasSize = CanvasSizeAtRoot();
     return _placement;
 }
 
 glm::vec2 RectTransform::SizeIn(const Frame& parent) const {
-    return (anchorMax - anchorMin) * parent.rect.Size() + sizeDelta;
+    return (_anchorMax - _anchorMin) * parent.rect.Size() + _sizeDelta;
 }
 
 glm::vec2 RectTransform::PivotInParent(const Frame& parent) const {
     glm::vec2 size = parent.rect.Size();
-    glm::vec2 lo = parent.rect.min + anchorMin * size;
-    glm::vec2 hi = parent.rect.min + anchorMax * size;
-    return lo + (hi - lo) * pivot + anchoredPosition;
+    glm::vec2 lo = parent.rect.min + _anchorMin * size;
+    glm::vec2 hi = parent.rect.min + _anchorMax * size;
+    return lo + (hi - lo) * _pivot + _anchoredPosition;
 }
 
 glm::vec2 RectTransform::Size() const {
@@ -111,7 +123,7 @@ glm::vec2 RectTransform::Size() const {
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
-    sizeDelta += size - Size();
+    SetSizeDelta(_sizeDelta + size - Size());
 }
 
 Bounds2D RectTransform::LocalRect() const {
@@ -169,7 +181,7 @@ void RectTransform::SetScreenPosition(glm::vec2 screen) {
     glm::mat3 parentToScreen = canvas->CanvasToScreen() * parent.toCanvas;
     if (std::abs(glm::determinant(parentToScreen)) < 1e-12f) return;
     glm::vec2 target = Apply(glm::inverse(parentToScreen), screen);
-    anchoredPosition += target - PivotInParent(parent);
+    SetAnchoredPosition(_anchoredPosition + target - PivotInParent(parent));
 }
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {

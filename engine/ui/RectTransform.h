@@ -7,6 +7,11 @@
 // that rotation and scale turn around. Scale and z rotation are the object's own local scale and
 // Euler z, so scale and rotate tweens work on interface elements as on sprites; the object's local
 // position is not used.
+//
+// An element remembers its placement. Everything that can move it (its fields, through the setters
+// and when a scene file or a template copy writes them; a rotation or scale; a new parent; a
+// component added or destroyed) moves engine::LayoutVersion(), so an element asked again with nothing
+// changed answers at once, however deep it sits.
 #include <array>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
@@ -23,19 +28,24 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
-    glm::vec2 anchorMin{0.5f};
-    glm::vec2 anchorMax{0.5f};
-    glm::vec2 pivot{0.5f};
-    glm::vec2 anchoredPosition{0.0f};
-    glm::vec2 sizeDelta{100.0f};
-
     static constexpr auto Fields() {
-        return std::tuple{Field("anchorMin", &RectTransform::anchorMin),
-                          Field("anchorMax", &RectTransform::anchorMax),
-                          Field("pivot", &RectTransform::pivot),
-                          Field("anchoredPosition", &RectTransform::anchoredPosition),
-                          Field("sizeDelta", &RectTransform::sizeDelta)};
+        return std::tuple{Field("anchorMin", &RectTransform::_anchorMin),
+                          Field("anchorMax", &RectTransform::_anchorMax),
+                          Field("pivot", &RectTransform::_pivot),
+                          Field("anchoredPosition", &RectTransform::_anchoredPosition),
+                          Field("sizeDelta", &RectTransform::_sizeDelta)};
     }
+
+    glm::vec2 AnchorMin() const { return _anchorMin; }
+    void SetAnchorMin(glm::vec2 value) { Change(_anchorMin, value); }
+    glm::vec2 AnchorMax() const { return _anchorMax; }
+    void SetAnchorMax(glm::vec2 value) { Change(_anchorMax, value); }
+    glm::vec2 Pivot() const { return _pivot; }
+    void SetPivot(glm::vec2 value) { Change(_pivot, value); }
+    glm::vec2 AnchoredPosition() const { return _anchoredPosition; }
+    void SetAnchoredPosition(glm::vec2 value) { Change(_anchoredPosition, value); }
+    glm::vec2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(glm::vec2 value) { Change(_sizeDelta, value); }
 
     // The canvas above this element; null when it is not under one.
     Canvas* GetCanvas() const;
@@ -63,6 +73,12 @@ public:
     bool ContainsScreenPoint(glm::vec2 screen) const;
 
 private:
+    static void Change(glm::vec2& field, glm::vec2 value) {
+        if (field == value) return;
+        field = value;
+        LayoutChanged();
+    }
+
     // An element's placement: its frame -> canvas space, and its rectangle in its own frame.
     struct Frame {
         glm::mat3 toCanvas{1.0f};
@@ -79,9 +95,12 @@ private:
         bool operator==(const Inputs&) const = default;
     };
 
-    // The placement, worked out again only when something it depends on changed: each element is
-    // computed once however deep it sits, and once per draw pass at most it checks its parents.
+    // The placement. At the layout version it was checked at, and with the same canvas size, it is
+    // returned as it is; otherwise its inputs are compared (the parent's checked first, so each
+    // element is checked once however deep it sits) and it is worked out again if one differs.
     const Frame& Placement() const;
+    glm::vec2 CanvasSizeAtRoot() const;
+    void SetRootCanvas(const Handle<Canvas>& root) const;
     // The nearest ancestor with a rectangle, or the canvas when it comes first; neither when the element
     // is not under a canvas.
     struct Parent {
@@ -95,12 +114,22 @@ private:
     glm::vec2 PivotInParent(const Frame& parent) const;
     glm::vec2 SizeIn(const Frame& parent) const;
 
+    glm::vec2 _anchorMin{0.5f};
+    glm::vec2 _anchorMax{0.5f};
+    glm::vec2 _pivot{0.5f};
+    glm::vec2 _anchoredPosition{0.0f};
+    glm::vec2 _sizeDelta{100.0f};
+
     CachedComponent<Canvas> _canvas;
     mutable Parent _parent;
     mutable Frame _placement;
     mutable Inputs _inputs;
     mutable uint64_t _revision = 0;  // 0: not worked out yet
-    mutable uint64_t _checkedInPass = 0;
+    // When the placement was last found current: the layout version then, and the size of the canvas
+    // at the top of the element's chain (none: not under a canvas).
+    mutable uint64_t _checkedAt = 0;
+    mutable glm::vec2 _checkedCanvasSize{0.0f};
+    mutable Handle<Canvas> _rootCanvas;
 };
 
 }  // namespace engine::ui

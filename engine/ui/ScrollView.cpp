@@ -39,7 +39,7 @@ void ScrollView::ScrollBy(glm::vec2 canvasDelta) {
         float hi = std::max(viewRect.min[axis] - cMin[axis], viewRect.max[axis] - cMax[axis]);
         delta[axis] = std::clamp(delta[axis], lo, hi);
     }
-    moving->anchoredPosition += delta;
+    moving->SetAnchoredPosition(moving->AnchoredPosition() + delta);
 }
 
 void ScrollView::OnPointerDown(const PointerEventData& data) {

@@ -6,7 +6,7 @@ void RecipePage::SetSprite(std::shared_ptr<engine::Sprite> sprite) {
     const bool landscape = sprite && sprite->Rect().width > sprite->Rect().height;
     if (auto* page = _openedPage.Get()) page->SetSprite(std::move(sprite));
     if (auto* cross = _cross.Get())
-        cross->anchoredPosition = landscape ? glm::vec2{25, 25} : glm::vec2{-250, 25};
+        cross->SetAnchoredPosition(landscape ? glm::vec2{25, 25} : glm::vec2{-250, 25});
 }
 
 void RecipePage::OnCreate() {

@@ -36,7 +36,7 @@ void UiElementAdjuster::AdjustPosition(float width, float height) {
     if (!rect) return;
     const bool small = IsSmallRatio(width, height);
     if (!_authored) {
-        _authored = Layout{rect->anchoredPosition, rect->sizeDelta, rect->Owner().LocalScale()};
+        _authored = Layout{rect->AnchoredPosition(), rect->SizeDelta(), rect->Owner().LocalScale()};
         if (!small) return;  // the first run on a wide screen changes nothing
     }
     Apply(*rect, small ? Layout{_smallRatioAnchoredPosition, _smallRatioSizeDelta, _smallRatioSizeScale}
@@ -44,8 +44,8 @@ void UiElementAdjuster::AdjustPosition(float width, float height) {
 }
 
 void UiElementAdjuster::Apply(engine::ui::RectTransform& rect, const Layout& layout) {
-    rect.anchoredPosition = layout.anchoredPosition;
-    rect.sizeDelta = layout.sizeDelta;
+    rect.SetAnchoredPosition(layout.anchoredPosition);
+    rect.SetSizeDelta(layout.sizeDelta);
     rect.Owner().SetLocalScale(layout.scale);
 }
 

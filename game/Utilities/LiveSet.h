@@ -37,7 +37,11 @@ public:
             if (T* item = h.Get()) live.push_back(item);
         return live;
     }
-    size_t Count() const { return Live().size(); }
+    // Counted in place: a frame that asks every update allocates nothing.
+    size_t Count() const {
+        return static_cast<size_t>(
+            std::ranges::count_if(_items, [](const engine::Handle<T>& h) { return !h.IsNull(); }));
+    }
     bool Empty() const { return Count() == 0; }
 
     // Forgets the members destroyed since; true when there were any.

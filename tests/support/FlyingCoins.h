@@ -21,7 +21,7 @@ inline void BindFlyingCoins(
     game::WalletService::ResourceType rowType = game::WalletService::ResourceType::Coin) {
     using namespace game::WalletService;
     engine::Object& coin = templates.CreateObject("FlyingCoin");
-    coin.AddComponent<engine::ui::RectTransform>().sizeDelta = {96, 96};
+    coin.AddComponent<engine::ui::RectTransform>().SetSizeDelta({96, 96});
     coin.AddComponent<engine::ui::Image>();
     coin.AddComponent<FlyingResourceView>();
 

@@ -16,8 +16,8 @@ struct UiWorld : PointerWorld {
                                        engine::Object* parent = nullptr) {
         engine::Object& o = Create(name, parent ? parent : &canvasObject);
         auto& rect = o.AddComponent<engine::ui::RectTransform>();
-        rect.anchoredPosition = position;
-        rect.sizeDelta = size;
+        rect.SetAnchoredPosition(position);
+        rect.SetSizeDelta(size);
         return rect;
     }
     // Screen pixels of a canvas point.

@@ -51,8 +51,8 @@ struct AdApp : testing::Test {
         canvas.AddComponent<engine::ui::Canvas>();
         engine::Object& play = scene.CreateObject("Play", &canvas);
         auto& rect = play.AddComponent<engine::ui::RectTransform>();
-        rect.anchoredPosition = {-700, 350};
-        rect.sizeDelta = {200, 100};
+        rect.SetAnchoredPosition({-700, 350});
+        rect.SetSizeDelta({200, 100});
         play.AddComponent<engine::ui::Image>();
         button = &play.AddComponent<engine::ui::Button>();
         button->AddClickListener([this] { ++clicks; });

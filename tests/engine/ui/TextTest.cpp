@@ -87,7 +87,7 @@ TEST(TextLabel, WrapsAtTheRectangleWidth) {
     LabelWorld w;
     w.label.SetText("pancakes with honey");
     int oneLine = w.label.RenderedTexture()->Height();
-    w.label.Rect()->sizeDelta.x = 150;
+    w.label.Rect()->SetSizeDelta({150, w.label.Rect()->SizeDelta().y});
     EXPECT_GT(w.label.RenderedTexture()->Height(), oneLine * 2);
     EXPECT_LE(w.label.RenderedTexture()->Width(), 100);  // 150 units = 100 px
     w.label.wrap = false;

@@ -115,10 +115,12 @@ struct ScrollWorld : UiWorld {
     ScrollWorld() {
         view.Owner().AddComponent<Image>();
         scroll.horizontal = false;
-        content.pivot = {0.5f, 1.0f};  // hangs from the view's top
-        content.anchorMin = content.anchorMax = {0.5f, 1.0f};
-        entry.anchorMin = entry.anchorMax = {0.5f, 1.0f};
-        entry.pivot = {0.5f, 1.0f};
+        content.SetPivot({0.5f, 1.0f});  // hangs from the view's top
+        content.SetAnchorMin({0.5f, 1.0f});
+        content.SetAnchorMax({0.5f, 1.0f});
+        entry.SetAnchorMin({0.5f, 1.0f});
+        entry.SetAnchorMax({0.5f, 1.0f});
+        entry.SetPivot({0.5f, 1.0f});
         entry.Owner().AddComponent<Image>();
         button.AddClickListener([&] { ++clicks; });
     }
@@ -129,12 +131,12 @@ TEST(ScrollView, DraggingMovesTheContentWithinItsLimits) {
     glm::vec2 start = w.view.ScreenCenter() + glm::vec2(0, 60);  // below the entry, on the content
     w.PressAt(start);
     w.MoveTo(start + glm::vec2(30, -100));  // up by 100 px = 150 units; x is locked
-    EXPECT_NEAR(w.content.anchoredPosition.y, 150.0f, 1e-3f);
-    EXPECT_EQ(w.content.anchoredPosition.x, 0.0f);
+    EXPECT_NEAR(w.content.AnchoredPosition().y, 150.0f, 1e-3f);
+    EXPECT_EQ(w.content.AnchoredPosition().x, 0.0f);
     w.MoveTo(start + glm::vec2(0, -1000));  // far past the end: 900 - 300 = 600 units at most
-    EXPECT_NEAR(w.content.anchoredPosition.y, 600.0f, 1e-3f);
+    EXPECT_NEAR(w.content.AnchoredPosition().y, 600.0f, 1e-3f);
     w.MoveTo(start + glm::vec2(0, 1000));  // and back past the start
-    EXPECT_NEAR(w.content.anchoredPosition.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(w.content.AnchoredPosition().y, 0.0f, 1e-3f);
     w.ReleaseAt(start);
 }
 
@@ -147,17 +149,17 @@ TEST(ScrollView, ATapOnAButtonInsideClicksButADragScrollsInstead) {
     w.PressAt(onEntry);
     w.MoveTo(onEntry + glm::vec2(0, -5));  // under the threshold: still the button's press
     EXPECT_TRUE(w.button.IsPressed());
-    EXPECT_EQ(w.content.anchoredPosition.y, 0.0f);
+    EXPECT_EQ(w.content.AnchoredPosition().y, 0.0f);
     w.MoveTo(onEntry + glm::vec2(0, -40));
     EXPECT_FALSE(w.button.IsPressed());
-    EXPECT_NEAR(w.content.anchoredPosition.y, 60.0f, 1e-3f);  // the whole 40 px since the press
+    EXPECT_NEAR(w.content.AnchoredPosition().y, 60.0f, 1e-3f);  // the whole 40 px since the press
     w.ReleaseAt(onEntry + glm::vec2(0, -40));
     EXPECT_EQ(w.clicks, 1);
 }
 
 TEST(ScrollView, ContentOutsideTheViewIsClippedAndCannotBePressed) {
     ScrollWorld w;
-    w.entry.anchoredPosition.y = -500;  // below the visible 300 units
+    w.entry.SetAnchoredPosition({w.entry.AnchoredPosition().x, -500});  // below the visible 300 units
     glm::vec2 where = w.entry.ScreenCenter();
     ASSERT_FALSE(w.view.ContainsScreenPoint(where));
     w.TapAt(where);

@@ -18,8 +18,8 @@ TEST(WidgetFields, LevelFileNamesReadIntoTheComponents) {
     engine::FromJson(Json::parse(R"({"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                      "anchoredPosition": [0, -20], "sizeDelta": [-40, 120]})"),
                      rect, strict);
-    EXPECT_EQ(rect.anchorMax, glm::vec2(1, 1));
-    EXPECT_EQ(rect.sizeDelta, glm::vec2(-40, 120));
+    EXPECT_EQ(rect.AnchorMax(), glm::vec2(1, 1));
+    EXPECT_EQ(rect.SizeDelta(), glm::vec2(-40, 120));
 
     engine::ui::Text label;
     engine::FromJson(Json::parse(R"({"text": "{0:00}:{1:00}", "fontSize": 48, "color": "#ff8000",

@@ -290,8 +290,8 @@ struct LevelFixture : ProjectDoubles {
                           glm::vec2 position) -> engine::Object& {
             auto& object = parent.CreateChild(name);
             auto& rect = object.AddComponent<engine::ui::RectTransform>();
-            rect.anchoredPosition = position;
-            rect.sizeDelta = {300, 120};
+            rect.SetAnchoredPosition(position);
+            rect.SetSizeDelta({300, 120});
             object.AddComponent<engine::ui::Image>();
             return object;
         };

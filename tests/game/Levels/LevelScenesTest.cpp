@@ -321,7 +321,7 @@ TEST_P(LevelScene, TheRecipeBookHasAPictureForEveryStage) {
         ASSERT_NE(picture, nullptr);
         EXPECT_TRUE(pictures.insert(picture.get()).second) << "the same picture as another stage";
         const auto* frame = view->Page(i)->_openedPage->Owner().GetComponent<engine::ui::RectTransform>();
-        EXPECT_EQ(glm::vec2(picture->Rect().width, picture->Rect().height), frame->sizeDelta);
+        EXPECT_EQ(glm::vec2(picture->Rect().width, picture->Rect().height), frame->SizeDelta());
     }
 }
 

@@ -49,7 +49,7 @@ struct RecipeFixture : LevelFixture {
             engine::TemplateRef<RecipePage>(engine::TemplateSource::FromObject(pageObject));
 
         auto& bookObject = canvas.CreateChild("Book");
-        bookObject.AddComponent<engine::ui::RectTransform>().sizeDelta = {100, 100};
+        bookObject.AddComponent<engine::ui::RectTransform>().SetSizeDelta({100, 100});
         bookObject.AddComponent<engine::ui::Image>();
         bookButton = &bookObject.AddComponent<engine::ui::Button>();
         book = &bookObject.AddComponent<game::Recipes::RecipeBook>();
@@ -128,9 +128,9 @@ TEST(RecipeBook, ALandscapePagePutsTheCrossTopLeftAndOthersTopRight) {
     RecipeFixture f(5, 0, {{1600, 900}, {600, 900}, {800, 800}});
     f.Start();
     ASSERT_EQ(f.view->PagesCount(), 3);
-    EXPECT_EQ(f.view->Page(0)->_cross->anchoredPosition, glm::vec2(25, 25));
-    EXPECT_EQ(f.view->Page(1)->_cross->anchoredPosition, glm::vec2(-250, 25));
-    EXPECT_EQ(f.view->Page(2)->_cross->anchoredPosition, glm::vec2(-250, 25));
+    EXPECT_EQ(f.view->Page(0)->_cross->AnchoredPosition(), glm::vec2(25, 25));
+    EXPECT_EQ(f.view->Page(1)->_cross->AnchoredPosition(), glm::vec2(-250, 25));
+    EXPECT_EQ(f.view->Page(2)->_cross->AnchoredPosition(), glm::vec2(-250, 25));
 }
 
 // A stage without a page: nothing opens, so nothing may pause a game with nothing to close.

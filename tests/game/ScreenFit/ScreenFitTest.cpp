@@ -139,8 +139,8 @@ TEST_P(InterfaceOverride, SetsPositionSizeAndScaleTogetherOnlyOnNarrowScreens) {
     canvas.AddComponent<engine::ui::Canvas>();
     auto& element = canvas.CreateChild("Counter");
     auto& rect = element.AddComponent<engine::ui::RectTransform>();
-    rect.anchoredPosition = {36, -30};
-    rect.sizeDelta = {360, 110};
+    rect.SetAnchoredPosition({36, -30});
+    rect.SetSizeDelta({360, 110});
     auto& adjuster = element.AddComponent<UiElementAdjuster>();
     adjuster._rectTransform = engine::HandleOf(rect);
     adjuster._smallRatioAnchoredPosition = {28, -24};
@@ -148,12 +148,12 @@ TEST_P(InterfaceOverride, SetsPositionSizeAndScaleTogetherOnlyOnNarrowScreens) {
     adjuster._smallRatioSizeScale = {0.9f, 0.8f, 1};
     w.Start();  // adjusts at creation
     if (c.overrides) {
-        EXPECT_EQ(rect.anchoredPosition, glm::vec2(28, -24));
-        EXPECT_EQ(rect.sizeDelta, glm::vec2(300, 90));
+        EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(28, -24));
+        EXPECT_EQ(rect.SizeDelta(), glm::vec2(300, 90));
         EXPECT_EQ(element.LocalScale(), glm::vec3(0.9f, 0.8f, 1));
     } else {
-        EXPECT_EQ(rect.anchoredPosition, glm::vec2(36, -30));
-        EXPECT_EQ(rect.sizeDelta, glm::vec2(360, 110));
+        EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(36, -30));
+        EXPECT_EQ(rect.SizeDelta(), glm::vec2(360, 110));
         EXPECT_EQ(element.LocalScale(), glm::vec3(1));
     }
 }
@@ -166,7 +166,7 @@ TEST(UiElementAdjuster, AResizeAppliesTheNarrowLayoutAndTheWideOneBack) {
     canvas.AddComponent<engine::ui::Canvas>();
     auto& element = canvas.CreateChild("Window");
     auto& rect = element.AddComponent<engine::ui::RectTransform>();
-    rect.sizeDelta = {900, 700};
+    rect.SetSizeDelta({900, 700});
     auto& adjuster = element.AddComponent<UiElementAdjuster>();
     adjuster._rectTransform = engine::HandleOf(rect);
     adjuster._smallRatioSizeDelta = {900, 700};
@@ -177,7 +177,7 @@ TEST(UiElementAdjuster, AResizeAppliesTheNarrowLayoutAndTheWideOneBack) {
     EXPECT_EQ(element.LocalScale(), glm::vec3(0.9f, 0.9f, 1));
     w.camera->SetScreenSize({2520, 1080});
     EXPECT_EQ(element.LocalScale(), glm::vec3(1));
-    EXPECT_EQ(rect.sizeDelta, glm::vec2(900, 700));
+    EXPECT_EQ(rect.SizeDelta(), glm::vec2(900, 700));
 }
 
 }  // namespace

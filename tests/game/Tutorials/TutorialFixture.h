@@ -64,7 +64,7 @@ struct TutorialFixture : leveltest::LevelFixture {
         recipes->_recipePageTemplate =
             engine::TemplateRef<game::Recipes::RecipePage>(engine::TemplateSource::FromObject(pageObject));
         auto& bookObject = canvas.CreateChild("Book");
-        bookObject.AddComponent<engine::ui::RectTransform>().sizeDelta = {100, 100};
+        bookObject.AddComponent<engine::ui::RectTransform>().SetSizeDelta({100, 100});
         bookObject.AddComponent<engine::ui::Image>();
         bookButton = &bookObject.AddComponent<engine::ui::Button>();
         book = &bookObject.AddComponent<game::Recipes::RecipeBook>();

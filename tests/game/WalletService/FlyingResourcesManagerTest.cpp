@@ -127,7 +127,7 @@ TEST_F(FlyingResourcesManagerTest, TheTargetIsReadOnceWhenPlayStarts) {
     auto& manager = Manager();
     const glm::vec2 target = counter.ScreenPosition();
     manager.Play(button.Owner(), counter.Owner(), 8, 1.0f, true);
-    counter.anchoredPosition = {600, 0};
+    counter.SetAnchoredPosition({600, 0});
     auto flights = FlyAll(target);
     for (const auto& [item, flight] : flights)
         EXPECT_GE(flight.landed, 0) << "landed where the counter was";
