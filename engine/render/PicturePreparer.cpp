@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/render/ImageFile.h"
+#include "engine/render/PictureScale.h"
 
 namespace engine {
 
@@ -19,12 +20,12 @@ bool IsSvg(const std::string& path) {
     return ext == ".svg";
 }
 
-Image Draw(const std::string& path, const PictureCache& cache) {
+Image Draw(const std::string& path, float scale, const PictureCache& cache) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ImageFileError("Cannot load image '" + path + "': the file cannot be opened");
     std::ostringstream text;
     text << in.rdbuf();
-    return cache.Rasterise(path, text.str(), 1.0f);
+    return cache.Rasterise(path, text.str(), scale);
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void PicturePreparer::Prepare(const std::vector<std::string>& paths) {
     std::lock_guard lock(_mutex);
     for (const std::string& path : paths) {
         if (!IsSvg(path) || _pictures.contains(path)) continue;
-        _pictures.emplace(path, std::async(std::launch::async, Draw, path, _cache));
+        const float scale = PictureScaleOfFile(path);
+        _pictures.emplace(path, Picture{scale, std::async(std::launch::async, Draw, path, scale, _cache)});
     }
 }
 
@@ -63,7 +65,7 @@ bool PicturePreparer::Ready(const std::vector<std::string>& paths) const {
     for (const std::string& path : paths) {
         auto it = _pictures.find(path);
         if (it != _pictures.end() &&
-            it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            it->second.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
     }
     return true;
@@ -74,17 +76,18 @@ void PicturePreparer::Wait(const std::vector<std::string>& paths) const {
         std::unique_lock lock(_mutex);
         auto it = _pictures.find(path);
         if (it == _pictures.end()) continue;
-        it->second.wait();  // the worker does not need the lock to finish
+        it->second.image.wait();  // the worker does not need the lock to finish
     }
 }
 
-bool PicturePreparer::Take(const std::string& path, Image& out) {
+bool PicturePreparer::Take(const std::string& path, float scale, Image& out) {
     std::future<Image> picture;
     {
         std::lock_guard lock(_mutex);
         auto it = _pictures.find(path);
-        if (it == _pictures.end()) return false;
-        picture = std::move(it->second);
+        // One drawn at another scale (the window changed size since) waits for Drop.
+        if (it == _pictures.end() || it->second.scale != scale) return false;
+        picture = std::move(it->second.image);
         _pictures.erase(it);
     }
     out = picture.get();  // rethrows what the worker threw; the pixels are moved, not copied
@@ -97,7 +100,7 @@ void PicturePreparer::Drop(const std::vector<std::string>& paths) {
         std::lock_guard lock(_mutex);
         for (const std::string& path : paths)
             if (auto it = _pictures.find(path); it != _pictures.end()) {
-                dropped.push_back(std::move(it->second));
+                dropped.push_back(std::move(it->second.image));
                 _pictures.erase(it);
             }
     }

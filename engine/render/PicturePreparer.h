@@ -28,23 +28,29 @@ public:
     void SetCache(PictureCache cache);
     PictureCache Cache() const;
 
-    // Starts drawing, at their own size, the SVG files of the list (full paths) that are neither
-    // prepared nor being prepared; other files are left to load as they always do.
+    // Starts drawing the SVG files of the list (full paths) that are neither prepared nor being
+    // prepared, each at the scale it loads at (PictureScaleOfFile); other files are left to load as
+    // they always do.
     void Prepare(const std::vector<std::string>& paths);
     // Every picture of the list is drawn (or failed: the failure shows when it is loaded).
     bool Ready(const std::vector<std::string>& paths) const;
     // Until Ready holds.
     void Wait(const std::vector<std::string>& paths) const;
     // Hands over the prepared picture of the file, waiting for it if it is still being drawn; false
-    // when it was not prepared. A picture that could not be drawn rethrows its ImageFileError.
-    bool Take(const std::string& path, Image& out);
+    // when it was not prepared at that scale. A picture that could not be drawn rethrows its
+    // ImageFileError.
+    bool Take(const std::string& path, float scale, Image& out);
     // Forgets the pictures of the list that nobody took, once they are drawn.
     void Drop(const std::vector<std::string>& paths);
 
 private:
     mutable std::mutex _mutex;
     PictureCache _cache;
-    std::map<std::string, std::future<Image>> _pictures;
+    struct Picture {
+        float scale;
+        std::future<Image> image;
+    };
+    std::map<std::string, Picture> _pictures;
 };
 
 }  // namespace engine

@@ -46,9 +46,9 @@ void Painter::Init() {
         pixels[i].a = 0;
     }
     _texture = std::make_shared<engine::Texture>(sourceTexture.Width(), sourceTexture.Height(),
-                                                 sourceTexture.Name() + " (painted)");
+                                                 std::move(pixels), sourceTexture.Name() + " (painted)");
+    _texture->SetArtScale(sourceTexture.ArtScale());
     _texture->SetKeepsPixels(true);
-    _texture->SetPixels(std::move(pixels));
     _texture->Apply();
     renderer->SetSprite(std::make_shared<engine::Sprite>(_texture, source->Rect(), glm::vec2(0.5f),
                                                          source->PixelsPerUnit(), source->Name()));
@@ -86,9 +86,14 @@ glm::ivec2 Painter::WorldToPixel(glm::vec3 world) const {
             FloorToPixel((local.y / size.y + 0.5f) * static_cast<float>(_texture->Height()))};
 }
 
+long long Painter::BrushRadius() const {
+    // The brush is sized in the art's pixels: a picture drawn smaller has fewer under the same stroke.
+    return std::llround(static_cast<double>(_brushPixelSize) * _texture->ArtScale());
+}
+
 bool Painter::RevealDisc(int px, int py, engine::PixelRect& changed) {
     const int width = _texture->Width(), height = _texture->Height();
-    const long long r = _brushPixelSize;
+    const long long r = BrushRadius();
     std::vector<engine::Rgba8>& pixels = _texture->MutablePixels();
     bool overlaps = false;
     int x0Changed = width, y0Changed = height, x1Changed = -1, y1Changed = -1;

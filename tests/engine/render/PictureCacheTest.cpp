@@ -92,10 +92,10 @@ TEST_F(PictureFiles, APictureThatCannotBeDrawnIsReportedWhenItIsTaken) {
     engine::PicturePreparer preparer;
     preparer.Prepare({broken, path});
     engine::Image image;
-    EXPECT_THROW(preparer.Take(broken, image), engine::ImageFileError);
-    ASSERT_TRUE(preparer.Take(path, image));
+    EXPECT_THROW(preparer.Take(broken, 1.0f, image), engine::ImageFileError);
+    ASSERT_TRUE(preparer.Take(path, 1.0f, image));
     EXPECT_EQ(image.width, 24);
-    EXPECT_FALSE(preparer.Take(path, image)) << "handed over once";
+    EXPECT_FALSE(preparer.Take(path, 1.0f, image)) << "handed over once";
 }
 
 }  // namespace
