@@ -72,6 +72,9 @@ void RequireStatedSvgSize(const std::string& path, const std::string& doc) {
 SurfacePtr ToRgba(SDL_Surface* loaded, const std::string& path) {
     if (!loaded) Fail(path, IMG_GetError());
     SurfacePtr original(loaded);
+    // A drawn SVG comes in this format already: a converted copy would only cost its size again.
+    if (original->format->format == SDL_PIXELFORMAT_RGBA32 && original->w > 0 && original->h > 0)
+        return original;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) Fail(path, SDL_GetError());
     if (rgba->w <= 0 || rgba->h <= 0) {

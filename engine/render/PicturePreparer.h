@@ -1,8 +1,8 @@
 #pragma once
-// Pictures a scene is about to need, drawn ahead of it: each SVG on a worker thread, several at once,
-// through the picture cache. LoadImageFile takes a prepared picture instead of drawing it again
-// (waiting for it when it is still being drawn), so a level is built in one short frame while the
-// frames before it keep running.
+// Pictures a scene is about to need, drawn ahead of it: each SVG on a worker thread, a few at once,
+// through the picture cache, where a drawn picture waits (in memory only when there is no cache).
+// LoadImageFile takes a prepared picture instead of drawing it again (waiting for it when it is still
+// being drawn), so a level is built in one short frame while the frames before it keep running.
 #include <future>
 #include <map>
 #include <mutex>
@@ -43,12 +43,20 @@ public:
     // Forgets the pictures of the list that nobody took, once they are drawn.
     void Drop(const std::vector<std::string>& paths);
 
+    // What a worker hands back: the picture, or the document whose cache entry holds it.
+    struct Drawn {
+        bool onDisk = false;
+        std::string document;
+        Image image;
+    };
+
 private:
     mutable std::mutex _mutex;
     PictureCache _cache;
     struct Picture {
         float scale;
-        std::future<Image> image;
+        PictureCache cache;
+        std::future<Drawn> drawn;
     };
     std::map<std::string, Picture> _pictures;
 };

@@ -61,7 +61,7 @@ public:
 
 private:
     // The brush radius in pixels of the painted texture.
-    long long BrushRadius() const;
+    double BrushRadius() const;
     // Reveals the part of the disc inside the texture; returns whether any of it lies inside, and
     // widens `changed` around every pixel it revealed.
     bool RevealDisc(int px, int py, engine::PixelRect& changed);
