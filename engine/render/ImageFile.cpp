@@ -72,6 +72,9 @@ void RequireStatedSvgSize(const std::string& path, const std::string& doc) {
 SurfacePtr ToRgba(SDL_Surface* loaded, const std::string& path) {
     if (!loaded) Fail(path, IMG_GetError());
     SurfacePtr original(loaded);
+    // A drawn SVG comes in this format already: a converted copy would only cost its size again.
+    if (original->format->format == SDL_PIXELFORMAT_RGBA32 && original->w > 0 && original->h > 0)
+        return original;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) Fail(path, SDL_GetError());
     if (rgba->w <= 0 || rgba->h <= 0) {
@@ -158,7 +161,7 @@ Image LoadImageFile(const std::string& path, float scale) {
     if (IsSvgPath(path)) {
         PicturePreparer& preparer = PicturePreparer::Shared();
         Image prepared;
-        if (scale == 1.0f && preparer.Take(path, prepared)) return prepared;
+        if (preparer.Take(path, scale, prepared)) return prepared;
         return preparer.Cache().Rasterise(path, ReadText(path), scale);
     }
     if (scale != 1.0f) Fail(path, "only SVG pictures can be scaled");
@@ -168,20 +171,29 @@ Image LoadImageFile(const std::string& path, float scale) {
 
 namespace {
 
-// An image's rows (top row first) as a texture's (bottom row first).
-std::vector<Rgba8> BottomUpPixels(const Image& image) {
-    std::vector<Rgba8> pixels(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-    for (int y = 0; y < image.height; ++y)
-        std::copy_n(&image.pixels[static_cast<size_t>(image.height - 1 - y) * image.width], image.width,
-                    &pixels[static_cast<size_t>(y) * image.width]);
-    return pixels;
+// An image's rows (top row first) as a texture's (bottom row first), turned over in place: a loaded
+// picture becomes its texture without a second copy of its pixels (8 MB for a full-screen one, while
+// the level's other pictures are loading too).
+std::vector<Rgba8> BottomUpPixels(Image&& image) {
+    const size_t width = static_cast<size_t>(image.width);
+    for (size_t top = 0, bottom = static_cast<size_t>(std::max(image.height, 1)) - 1; top < bottom;
+         ++top, --bottom)
+        std::swap_ranges(image.pixels.begin() + static_cast<std::ptrdiff_t>(top * width),
+                         image.pixels.begin() + static_cast<std::ptrdiff_t>((top + 1) * width),
+                         image.pixels.begin() + static_cast<std::ptrdiff_t>(bottom * width));
+    return std::move(image.pixels);
 }
 
 }  // namespace
 
 std::shared_ptr<Texture> TextureFromImage(const Image& image, std::string name) {
-    auto texture = std::make_shared<Texture>(image.width, image.height, std::move(name));
-    texture->SetPixels(BottomUpPixels(image));
+    return TextureFromImage(Image(image), std::move(name));
+}
+
+std::shared_ptr<Texture> TextureFromImage(Image&& image, std::string name) {
+    const int width = image.width, height = image.height;
+    auto texture =
+        std::make_shared<Texture>(width, height, BottomUpPixels(std::move(image)), std::move(name));
     texture->Apply();
     return texture;
 }
@@ -200,6 +212,7 @@ Image ImageFromTexture(const Texture& texture) {
 
 std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale) {
     std::shared_ptr<Texture> texture = TextureFromImage(LoadImageFile(path, scale), FileStem(path));
+    texture->SetArtScale(scale);
     // Pixels a window let go after their upload are read from the file again (a drawn SVG from the
     // picture cache) by whoever needs them later.
     texture->SetPixelSource([path, scale] { return BottomUpPixels(LoadImageFile(path, scale)); });
@@ -211,8 +224,10 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot, flo
     if (!(pixelsPerUnit > 0.0f)) throw ArgumentOutOfRangeException("pixelsPerUnit");
     auto texture = LoadTexture(path, scale);
     PixelRect rect{0, 0, texture->Width(), texture->Height()};
-    // A picture drawn larger keeps its size in the world: it only gets sharper.
-    return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit * scale, FileStem(path));
+    // A picture drawn larger keeps its size in the world: it only gets sharper (and one drawn smaller
+    // only gets blurrier).
+    const float ppu = pixelsPerUnit * texture->ArtScale();
+    return std::make_shared<Sprite>(std::move(texture), rect, pivot, ppu, FileStem(path));
 }
 
 void SavePng(const Image& image, const std::string& path) {

@@ -20,10 +20,10 @@ public:
 };
 
 // A texture of the whole picture, named after the file (without folder and extension). An SVG is
-// rasterised at scale times its own size.
+// rasterised at scale times its own size, and the texture's ArtScale is that scale.
 std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale = 1.0f);
 // A sprite over the whole texture of the file. pixelsPerUnit counts the file's own pixels, so a scaled
-// SVG comes out sharper, not larger.
+// SVG comes out sharper (or blurrier), not larger or smaller.
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot = {0.5f, 0.5f},
                                    float pixelsPerUnit = 100.0f, float scale = 1.0f);
 
@@ -32,6 +32,8 @@ void SavePng(const Image& image, const std::string& path);
 
 // Textures keep row 0 at the bottom, images at the top.
 std::shared_ptr<Texture> TextureFromImage(const Image& image, std::string name = {});
+// Takes the image's pixels over instead of copying them.
+std::shared_ptr<Texture> TextureFromImage(Image&& image, std::string name = {});
 Image ImageFromTexture(const Texture& texture);
 
 // The SVG document with its root size scaled (a view box is added when missing, so the drawing

@@ -9,6 +9,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PicturePreparer.h"
+#include "engine/render/PictureScale.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -49,6 +50,21 @@ TEST_F(PictureFiles, AnotherSizeOrAnotherDrawingIsAnotherEntry) {
     EXPECT_EQ(twice.width, 48);
     EXPECT_NE(cache.EntryPath(kDrawing, 1.0f), cache.EntryPath(kDrawing, 2.0f));
     EXPECT_NE(cache.EntryPath(kDrawing, 1.0f), cache.EntryPath("<svg width=\"1\" height=\"1\"/>", 1.0f));
+}
+
+TEST_F(PictureFiles, EachScaleKeepsItsOwnEntry) {
+    const float scales[] = {1.0f, 0.5f, 0.75f};
+    for (float scale : scales) {
+        engine::Image image;
+        EXPECT_EQ(Draw(image, scale), 1u) << scale << ": not taken from another scale's entry";
+        EXPECT_EQ(image.width, static_cast<int>(24 * scale)) << scale;
+    }
+    for (float scale : scales) {
+        engine::Image image;
+        EXPECT_EQ(Draw(image, scale), 0u) << scale;
+        EXPECT_EQ(image.width, static_cast<int>(24 * scale)) << scale;
+        EXPECT_EQ(image.height, static_cast<int>(16 * scale)) << scale;
+    }
 }
 
 struct Damage {
@@ -92,10 +108,56 @@ TEST_F(PictureFiles, APictureThatCannotBeDrawnIsReportedWhenItIsTaken) {
     engine::PicturePreparer preparer;
     preparer.Prepare({broken, path});
     engine::Image image;
-    EXPECT_THROW(preparer.Take(broken, image), engine::ImageFileError);
-    ASSERT_TRUE(preparer.Take(path, image));
+    EXPECT_THROW(preparer.Take(broken, 1.0f, image), engine::ImageFileError);
+    ASSERT_TRUE(preparer.Take(path, 1.0f, image));
     EXPECT_EQ(image.width, 24);
-    EXPECT_FALSE(preparer.Take(path, image)) << "handed over once";
+    EXPECT_FALSE(preparer.Take(path, 1.0f, image)) << "handed over once";
+}
+
+// A prepared picture waits in the cache, drawn at the scale pictures are loaded at, and is handed over
+// from there at that scale only.
+TEST_F(PictureFiles, APreparedPictureWaitsInTheCacheAtTheLoadingScale) {
+    engine::SetPictureScale(0.5f);
+    engine::PicturePreparer preparer;
+    preparer.SetCache(cache);
+    const uint64_t before = engine::SvgRasterisations();
+    preparer.Prepare({path});
+    engine::SetPictureScale(1.0f);
+    preparer.Wait({path});
+    EXPECT_TRUE(std::filesystem::exists(cache.EntryPath(kDrawing, 0.5f)));
+    engine::Image image;
+    EXPECT_FALSE(preparer.Take(path, 1.0f, image)) << "drawn at another scale";
+    ASSERT_TRUE(preparer.Take(path, 0.5f, image));
+    EXPECT_EQ(image.width, 12);
+    EXPECT_EQ(image.height, 8);
+    EXPECT_EQ(engine::SvgRasterisations() - before, 1u);
+    engine::Image drawn;
+    Draw(drawn, 0.5f);
+    EXPECT_EQ(image.pixels, drawn.pixels);
+}
+
+TEST_F(PictureFiles, AnEntrySpoiltWhileItsPictureWaitedIsDrawnAnewWhenLoaded) {
+    engine::PicturePreparer& shared = engine::PicturePreparer::Shared();
+    shared.SetCache(cache);
+    shared.Prepare({path});
+    shared.Wait({path});
+    std::ofstream(cache.EntryPath(kDrawing, 1.0f), std::ios::binary | std::ios::trunc) << "spoilt";
+    const uint64_t before = engine::SvgRasterisations();
+    auto texture = engine::LoadTexture(path);
+    shared.SetCache(engine::PictureCache());
+    EXPECT_EQ(engine::SvgRasterisations() - before, 1u);
+    ASSERT_EQ(texture->Width(), 24);
+    EXPECT_EQ(texture->GetPixel(2, 2), (engine::Rgba8{0xc0, 0x30, 0x20, 255}));
+}
+
+TEST_F(PictureFiles, WithoutACacheAPreparedPictureWaitsInMemory) {
+    engine::PicturePreparer preparer;
+    preparer.Prepare({path});
+    preparer.Wait({path});
+    engine::Image image;
+    ASSERT_TRUE(preparer.Take(path, 1.0f, image));
+    EXPECT_EQ(image.width, 24);
+    EXPECT_FALSE(std::filesystem::exists(cache.Folder()));
 }
 
 }  // namespace
