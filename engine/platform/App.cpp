@@ -29,6 +29,9 @@ namespace engine {
 
 namespace {
 constexpr const char* kTag = "App";
+// Textures sent ahead of a scene in one frame: about one full-screen picture, which the software
+// renderers this runs on take 10-15 ms to receive.
+constexpr size_t kUploadAheadPixelsPerFrame = 1920 * 1080;
 
 // Pictures are the game's big blocks (8 MB for a full-screen one). The C library would otherwise
 // raise its mapping threshold after the first such block is freed and serve the next level's pictures
@@ -131,11 +134,19 @@ void App::PreparePicturesAhead(Content& content) {
     // A scene's pictures are drawn on worker threads before it is built. A window keeps showing the
     // current scene until they are ready; a headless run waits for them in the frame that loads the
     // scene, so its frames are the same on every run (the one switch file reads follow too).
-    content.SetScenePreparer([](const std::vector<std::string>& files) {
+    // In a window the textures also go to the graphics card in those frames, a few a frame, so the
+    // first frame of the scene has none left to send.
+    std::weak_ptr<Backend> screen = _backend;
+    content.SetScenePreparer([screen](const std::vector<std::string>& files) {
         PicturePreparer::Shared().Prepare(files);
         Content::ScenePreparation preparation;
         if (!FramesWaitForBackgroundWork())
-            preparation.ready = [files] { return PicturePreparer::Shared().Ready(files); };
+            preparation.ready = [files, screen] {
+                auto backend = screen.lock();
+                if (!backend) return PicturePreparer::Shared().Ready(files);
+                return PicturePreparer::Shared().UploadAhead(
+                    files, kUploadAheadPixelsPerFrame, [&](Texture& texture) { backend->Upload(texture); });
+            };
         preparation.done = [files] { PicturePreparer::Shared().Drop(files); };
         return preparation;
     });

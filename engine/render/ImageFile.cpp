@@ -156,10 +156,7 @@ uint64_t SvgRasterisations() {
 Image LoadImageFile(const std::string& path, float scale) {
     CheckFile(path, scale);
     if (IsSvgPath(path)) {
-        PicturePreparer& preparer = PicturePreparer::Shared();
-        Image prepared;
-        if (scale == 1.0f && preparer.Take(path, prepared)) return prepared;
-        return preparer.Cache().Rasterise(path, ReadText(path), scale);
+        return PicturePreparer::Shared().Cache().Rasterise(path, ReadText(path), scale);
     }
     if (scale != 1.0f) Fail(path, "only SVG pictures can be scaled");
     SurfacePtr surface = ToRgba(IMG_Load(path.c_str()), path);
@@ -168,20 +165,28 @@ Image LoadImageFile(const std::string& path, float scale) {
 
 namespace {
 
-// An image's rows (top row first) as a texture's (bottom row first).
-std::vector<Rgba8> BottomUpPixels(const Image& image) {
-    std::vector<Rgba8> pixels(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-    for (int y = 0; y < image.height; ++y)
-        std::copy_n(&image.pixels[static_cast<size_t>(image.height - 1 - y) * image.width], image.width,
-                    &pixels[static_cast<size_t>(y) * image.width]);
-    return pixels;
+// An image's rows (top row first) as a texture's (bottom row first), turned over in place: a loaded
+// picture becomes its texture without a second copy of its pixels (8 MB for a full-screen one).
+std::vector<Rgba8> BottomUpPixels(Image&& image) {
+    const size_t width = static_cast<size_t>(image.width);
+    for (size_t top = 0, bottom = static_cast<size_t>(std::max(image.height, 1)) - 1; top < bottom;
+         ++top, --bottom)
+        std::swap_ranges(image.pixels.begin() + static_cast<std::ptrdiff_t>(top * width),
+                         image.pixels.begin() + static_cast<std::ptrdiff_t>((top + 1) * width),
+                         image.pixels.begin() + static_cast<std::ptrdiff_t>(bottom * width));
+    return std::move(image.pixels);
 }
 
 }  // namespace
 
 std::shared_ptr<Texture> TextureFromImage(const Image& image, std::string name) {
-    auto texture = std::make_shared<Texture>(image.width, image.height, std::move(name));
-    texture->SetPixels(BottomUpPixels(image));
+    return TextureFromImage(Image(image), std::move(name));
+}
+
+std::shared_ptr<Texture> TextureFromImage(Image&& image, std::string name) {
+    const int width = image.width, height = image.height;
+    auto texture =
+        std::make_shared<Texture>(width, height, BottomUpPixels(std::move(image)), std::move(name));
     texture->Apply();
     return texture;
 }
@@ -198,12 +203,19 @@ Image ImageFromTexture(const Texture& texture) {
     return image;
 }
 
-std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale) {
-    std::shared_ptr<Texture> texture = TextureFromImage(LoadImageFile(path, scale), FileStem(path));
+std::shared_ptr<Texture> PictureTexture(const std::string& path, Image&& image, float scale) {
+    std::shared_ptr<Texture> texture = TextureFromImage(std::move(image), FileStem(path));
     // Pixels a window let go after their upload are read from the file again (a drawn SVG from the
     // picture cache) by whoever needs them later.
     texture->SetPixelSource([path, scale] { return BottomUpPixels(LoadImageFile(path, scale)); });
     return texture;
+}
+
+std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale) {
+    CheckFile(path, scale);
+    if (scale == 1.0f && IsSvgPath(path))
+        if (std::shared_ptr<Texture> prepared = PicturePreparer::Shared().Take(path)) return prepared;
+    return PictureTexture(path, LoadImageFile(path, scale), scale);
 }
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot, float pixelsPerUnit,

@@ -20,8 +20,10 @@ public:
 };
 
 // A texture of the whole picture, named after the file (without folder and extension). An SVG is
-// rasterised at scale times its own size.
+// rasterised at scale times its own size, unless the picture preparer made its texture already.
 std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale = 1.0f);
+// The texture LoadTexture makes of the file's picture once drawn (at scale), the pixels moved in.
+std::shared_ptr<Texture> PictureTexture(const std::string& path, Image&& image, float scale);
 // A sprite over the whole texture of the file. pixelsPerUnit counts the file's own pixels, so a scaled
 // SVG comes out sharper, not larger.
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot = {0.5f, 0.5f},
@@ -30,8 +32,9 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot = {0
 Image LoadImageFile(const std::string& path, float scale = 1.0f);
 void SavePng(const Image& image, const std::string& path);
 
-// Textures keep row 0 at the bottom, images at the top.
+// Textures keep row 0 at the bottom, images at the top. From a temporary image the pixels are moved.
 std::shared_ptr<Texture> TextureFromImage(const Image& image, std::string name = {});
+std::shared_ptr<Texture> TextureFromImage(Image&& image, std::string name = {});
 Image ImageFromTexture(const Texture& texture);
 
 // The SVG document with its root size scaled (a view box is added when missing, so the drawing

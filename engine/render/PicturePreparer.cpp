@@ -19,12 +19,16 @@ bool IsSvg(const std::string& path) {
     return ext == ".svg";
 }
 
-Image Draw(const std::string& path, const PictureCache& cache) {
+std::shared_ptr<Texture> Make(const std::string& path, const PictureCache& cache) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ImageFileError("Cannot load image '" + path + "': the file cannot be opened");
     std::ostringstream text;
     text << in.rdbuf();
-    return cache.Rasterise(path, text.str(), 1.0f);
+    return PictureTexture(path, cache.Rasterise(path, text.str(), 1.0f), 1.0f);
+}
+
+bool IsDone(const std::shared_future<std::shared_ptr<Texture>>& texture) {
+    return texture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -34,11 +38,9 @@ PicturePreparer& PicturePreparer::Shared() {
     return shared;
 }
 
-PicturePreparer::~PicturePreparer() {
-    // The workers hold nothing of ours but a copy of the cache; their futures wait for them here.
-    std::lock_guard lock(_mutex);
-    _pictures.clear();
-}
+PicturePreparer::PicturePreparer() : _workers(WorkerPool::BackgroundThreads()) {}
+
+PicturePreparer::~PicturePreparer() = default;
 
 void PicturePreparer::SetCache(PictureCache cache) {
     std::lock_guard lock(_mutex);
@@ -53,56 +55,83 @@ PictureCache PicturePreparer::Cache() const {
 void PicturePreparer::Prepare(const std::vector<std::string>& paths) {
     std::lock_guard lock(_mutex);
     for (const std::string& path : paths) {
-        if (!IsSvg(path) || _pictures.contains(path)) continue;
-        _pictures.emplace(path, std::async(std::launch::async, Draw, path, _cache));
+        if (!IsSvg(path)) continue;
+        Picture& picture = _pictures[path];
+        if (picture.wanted++ == 0 && !picture.texture.valid())
+            picture.texture = _workers.Post([path, cache = _cache] { return Make(path, cache); }).share();
     }
 }
 
 bool PicturePreparer::Ready(const std::vector<std::string>& paths) const {
     std::lock_guard lock(_mutex);
-    for (const std::string& path : paths) {
+    return std::all_of(paths.begin(), paths.end(), [this](const std::string& path) {
         auto it = _pictures.find(path);
-        if (it != _pictures.end() &&
-            it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return false;
-    }
-    return true;
+        return it == _pictures.end() || IsDone(it->second.texture);
+    });
 }
 
 void PicturePreparer::Wait(const std::vector<std::string>& paths) const {
     for (const std::string& path : paths) {
-        std::unique_lock lock(_mutex);
-        auto it = _pictures.find(path);
-        if (it == _pictures.end()) continue;
-        it->second.wait();  // the worker does not need the lock to finish
+        std::shared_future<std::shared_ptr<Texture>> texture;
+        {
+            std::lock_guard lock(_mutex);
+            auto it = _pictures.find(path);
+            if (it == _pictures.end()) continue;
+            texture = it->second.texture;
+        }
+        texture.wait();
     }
 }
 
-bool PicturePreparer::Take(const std::string& path, Image& out) {
-    std::future<Image> picture;
+std::shared_ptr<Texture> PicturePreparer::Take(const std::string& path) {
+    std::shared_future<std::shared_ptr<Texture>> texture;
     {
         std::lock_guard lock(_mutex);
         auto it = _pictures.find(path);
-        if (it == _pictures.end()) return false;
-        picture = std::move(it->second);
+        if (it == _pictures.end()) return nullptr;
+        texture = std::move(it->second.texture);
         _pictures.erase(it);
     }
-    out = picture.get();  // rethrows what the worker threw; the pixels are moved, not copied
-    return true;
+    return texture.get();  // rethrows what the worker threw
+}
+
+bool PicturePreparer::UploadAhead(const std::vector<std::string>& paths, size_t pixelBudget,
+                                  const std::function<void(Texture&)>& upload) {
+    std::vector<std::shared_ptr<Texture>> handed;
+    bool all = true;
+    {
+        std::lock_guard lock(_mutex);
+        size_t pixels = 0;
+        for (const std::string& path : paths) {
+            auto it = _pictures.find(path);
+            if (it == _pictures.end() || it->second.uploaded) continue;
+            if (!IsDone(it->second.texture) || (!handed.empty() && pixels >= pixelBudget)) {
+                all = false;
+                continue;
+            }
+            it->second.uploaded = true;
+            try {
+                std::shared_ptr<Texture> texture = it->second.texture.get();
+                pixels += static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height());
+                handed.push_back(std::move(texture));
+            } catch (const std::exception&) {
+                // reported when the scene loads the picture
+            }
+        }
+    }
+    for (const auto& texture : handed)
+        upload(*texture);
+    // The frame that sends the last of them is not the one that builds the scene too.
+    return all && handed.empty();
 }
 
 void PicturePreparer::Drop(const std::vector<std::string>& paths) {
-    std::vector<std::future<Image>> dropped;
-    {
-        std::lock_guard lock(_mutex);
-        for (const std::string& path : paths)
-            if (auto it = _pictures.find(path); it != _pictures.end()) {
-                dropped.push_back(std::move(it->second));
-                _pictures.erase(it);
-            }
+    std::lock_guard lock(_mutex);
+    for (const std::string& path : paths) {
+        auto it = _pictures.find(path);
+        if (it == _pictures.end() || --it->second.wanted > 0) continue;
+        _pictures.erase(it);  // a worker still making it keeps the shared state until it is done
     }
-    for (auto& picture : dropped)
-        picture.wait();
 }
 
 }  // namespace engine

@@ -12,6 +12,12 @@ Texture::Texture(int width, int height, std::string name)
     _dirty = {0, 0, _width, _height};
 }
 
+Texture::Texture(int width, int height, std::vector<Rgba8> pixels, std::string name)
+    : _width(std::max(0, width)), _height(std::max(0, height)), _name(std::move(name)) {
+    SetPixels(std::move(pixels));
+    _dirty = {0, 0, _width, _height};
+}
+
 void Texture::SetPixels(std::vector<Rgba8> pixels) {
     if (pixels.size() != static_cast<size_t>(_width) * static_cast<size_t>(_height))
         throw ArgumentException("Pixel array size " + std::to_string(pixels.size()) + " does not match " +

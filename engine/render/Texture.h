@@ -25,6 +25,8 @@ struct PixelRect {
 class Texture {
 public:
     Texture(int width, int height, std::string name = {});
+    // Over pixels made already (no blank array made first); throws ArgumentException on a size mismatch.
+    Texture(int width, int height, std::vector<Rgba8> pixels, std::string name = {});
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -91,11 +91,30 @@ TEST_F(PictureFiles, APictureThatCannotBeDrawnIsReportedWhenItIsTaken) {
     const std::string broken = (folder.Path() / "broken.svg").string();
     engine::PicturePreparer preparer;
     preparer.Prepare({broken, path});
-    engine::Image image;
-    EXPECT_THROW(preparer.Take(broken, image), engine::ImageFileError);
-    ASSERT_TRUE(preparer.Take(path, image));
-    EXPECT_EQ(image.width, 24);
-    EXPECT_FALSE(preparer.Take(path, image)) << "handed over once";
+    EXPECT_THROW(preparer.Take(broken), engine::ImageFileError);
+    std::shared_ptr<engine::Texture> texture = preparer.Take(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 24);
+    EXPECT_EQ(preparer.Take(path), nullptr) << "handed over once";
+}
+
+TEST_F(PictureFiles, APreparedTextureIsTheOneLoadingTheFileMakes) {
+    // Made on a worker, its rows turned in place: the same pixels, the same way up, the same name.
+    engine::PicturePreparer preparer;
+    preparer.Prepare({path});
+    std::shared_ptr<engine::Texture> prepared = preparer.Take(path);
+    ASSERT_NE(prepared, nullptr);
+    std::shared_ptr<engine::Texture> loaded = engine::LoadTexture(path);
+    EXPECT_EQ(prepared->Name(), "drawing");
+    EXPECT_EQ(prepared->Height(), loaded->Height());
+    EXPECT_EQ(prepared->GetPixels(), loaded->GetPixels());
+    EXPECT_EQ(prepared->GetPixel(3, 15), (engine::Rgba8{0xc0, 0x30, 0x20, 255}))
+        << "the red half on the left";
+    EXPECT_EQ(prepared->GetPixel(18, 8).b, 0xc0) << "the circle";
+    EXPECT_EQ(prepared->GetPixel(23, 15).a, 0) << "the top right corner is empty";
+    prepared->ReleasePixels();
+    ASSERT_TRUE(prepared->RestorePixels()) << "read again from the file";
+    EXPECT_EQ(prepared->GetPixels(), loaded->GetPixels());
 }
 
 }  // namespace
