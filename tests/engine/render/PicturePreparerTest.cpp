@@ -12,8 +12,8 @@ namespace {
 
 std::string Square(int size) {
     const std::string s = std::to_string(size);
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + s + R"(" height=")" + s + R"("><rect width=")" +
-           s + R"(" height=")" + s + R"(" fill="#30a050"/></svg>)";
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + s + R"(" height=")" + s +
+           R"("><rect width=")" + s + R"(" height=")" + s + R"(" fill="#30a050"/></svg>)";
 }
 
 struct PreparedPictures : ::testing::Test {

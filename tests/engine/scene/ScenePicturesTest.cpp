@@ -66,6 +66,9 @@ struct ScenePictures : ::testing::Test {
         content.Write("scenes/Broken.scene.json",
                       R"({"objects": [{"name": "S", "components": [{"type": "NoSuchComponent"}]}]})");
         content.Write("scenes/Unreadable.scene.json", R"({"objects": [)");
+        content.Write("templates/Cracked.template.json", R"({"root": {"name": )");
+        content.Write("scenes/Cracked.scene.json",
+                      R"({"objects": [{"name": "Plate", "template": "templates/Cracked.template.json"}]})");
         loader = std::make_unique<engine::Content>(world, content.Path());
         loader->SetScenePreparer([this](const std::vector<std::string>& files) {
             handed.push_back(files);
@@ -189,19 +192,27 @@ TEST_F(ScenePicturesInAWindow, ATemplatesPictureIsPreparedAndItsFileReadAhead) {
 }
 
 TEST_F(ScenePicturesInAWindow, ASceneThatFailsToBuildReportsItAndTheCurrentOneStays) {
-    const std::pair<const char*, const char*> cases[] = {{"Broken", "NoSuchComponent"},
-                                                         {"Unreadable", "invalid JSON"}};
-    for (const auto& [scene, problem] : cases) {
-        SCOPED_TRACE(scene);
+    struct Case {
+        const char* scene;
+        const char* file;  // where the problem is
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"Broken", "scenes/Broken.scene.json", "NoSuchComponent"},
+        {"Unreadable", "scenes/Unreadable.scene.json", "invalid JSON"},
+        {"Cracked", "templates/Cracked.template.json", "invalid JSON"},  // left out of the files read ahead
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
         engine::LogCapture log;
         world.ActiveScene().CreateObject("Before");
-        loader->LoadScene(scene);
+        loader->LoadScene(c.scene);
         FramesUntilLoaded();
         EXPECT_NE(world.ActiveScene().Find("Before"), nullptr);
         EXPECT_TRUE(
-            log.Contains(engine::LogLevel::Error, std::string("Failed to load scene '") + scene + "'"));
-        EXPECT_TRUE(log.Contains(std::string("scenes/") + scene + ".scene.json"));
-        EXPECT_TRUE(log.Contains(problem));
+            log.Contains(engine::LogLevel::Error, std::string("Failed to load scene '") + c.scene + "'"));
+        EXPECT_TRUE(log.Contains(c.file));
+        EXPECT_TRUE(log.Contains(c.problem));
     }
 }
 
