@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Content.h"
 #include "support/GameRun.h"
@@ -63,8 +64,10 @@ void WindowPeakThroughThreeLevels(benchmark::State& state) {
 }
 BENCHMARK(WindowPeakThroughThreeLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The floor: what SDL2 and the graphics driver take for a window that is drawn.
-void WindowMinimalSdlProgram(benchmark::State& state) {
+// The floor: what SDL2 and the graphics driver take for a window that is drawn. With a picture, one
+// small texture is drawn too, as every frame of the game does: a software renderer builds its textured
+// drawing code on the first such draw, which a cleared window never needs.
+void WindowMinimalSdlProgram(benchmark::State& state, bool withPicture) {
     for (auto _ : state) {
         ResetPeak();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -80,18 +83,37 @@ void WindowMinimalSdlProgram(benchmark::State& state) {
             state.SkipWithError("no window here");
             return;
         }
+        SDL_Texture* picture = nullptr;
+        if (withPicture) {
+            constexpr int kSide = 64;
+            const std::vector<uint32_t> pixels(kSide * kSide, 0x80c08040u);
+            picture =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+            if (picture) {
+                SDL_UpdateTexture(picture, nullptr, pixels.data(), kSide * 4);
+                SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+            }
+        }
         for (int frame = 0; frame < 60; ++frame) {
             SDL_SetRenderDrawColor(renderer, 40, 30, 20, 255);
             SDL_RenderClear(renderer);
+            if (picture) {
+                const SDL_Color white{255, 255, 255, 255};
+                const SDL_Vertex corners[3] = {
+                    {{10, 10}, white, {0, 0}}, {{600, 10}, white, {1, 0}}, {{10, 600}, white, {0, 1}}};
+                SDL_RenderGeometry(renderer, picture, corners, 3, nullptr, 0);
+            }
             SDL_RenderPresent(renderer);
         }
         state.counters["peak_mib"] = StatusMiB("VmHWM");
+        if (picture) SDL_DestroyTexture(picture);
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
-BENCHMARK(WindowMinimalSdlProgram)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowMinimalSdlProgram, Cleared, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowMinimalSdlProgram, WithAPicture, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The heap after the 10th and the 100th level load (the three levels in turn); the target is no growth.
 void HundredLevelLoads(benchmark::State& state, bool window) {

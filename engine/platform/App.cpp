@@ -1,5 +1,6 @@
 #include "engine/platform/App.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #if defined(__GLIBC__)
@@ -18,6 +19,7 @@
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/PicturePreparer.h"
+#include "engine/render/PictureScale.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Validate.h"
 #include "engine/sdk/HostInfo.h"
@@ -71,8 +73,10 @@ App::~App() {
     _renderSystem->Detach();
     _world.reset();
     _renderSystem.reset();
-    // The data folder may go with this run (tests use a temporary one).
+    // The data folder may go with this run (tests use a temporary one), and the next run picks the
+    // scale of its own screen.
     PicturePreparer::Shared().SetCache(PictureCache());
+    SetPictureScale(1.0f);
 }
 
 Backend& App::GetBackend() {
@@ -273,6 +277,24 @@ void App::FitPicture() {
     const ScreenRect picture = engine::FitPicture(_backend->ScreenSize(), _aspectRange);
     _backend->SetPictureRect(picture);
     _camera->SetScreenSize(glm::vec2(picture.x1 - picture.x0, picture.y1 - picture.y0));
+    ChoosePictureScale(static_cast<float>(picture.y1 - picture.y0));
+}
+
+void App::ChoosePictureScale(float pictureHeight) {
+    // Pictures loaded from now on are drawn as finely as the screen shows them; those loaded already
+    // keep their scale (each sprite knows its own). Headless runs draw at the art's size, so their
+    // frames are the same whatever the screen size.
+    float scale = 1.0f;
+    if (_options.pictureScale)
+        scale = *_options.pictureScale;
+    else if (!_backend->IsHeadless())
+        scale = PictureScaleFor(pictureHeight, _artViewUnitsTall);
+    if (scale != PictureScale()) {
+        SetPictureScale(scale);
+        char text[64];
+        std::snprintf(text, sizeof text, "pictures are drawn at scale %g", scale);
+        Log::Info(kTag, text);
+    }
 }
 
 bool App::Frame() {

@@ -113,6 +113,7 @@ private:
     void PreparePicturesAhead(Content& content);
     void TakeScreenshot();
     void FitPicture();
+    void ChoosePictureScale(float pictureHeight);
 
     AppOptions _options;
     Hooks _hooks;
@@ -126,6 +127,9 @@ private:
     InputFeeder _inputFeeder;
     std::shared_ptr<InputScriptRunner> _inputScript;
     AspectRange _aspectRange;
+    // The camera's view the art is drawn for (world units tall), as it is before any scene zooms it:
+    // the picture scale is worked out for it, so resizes in different scenes agree.
+    float _artViewUnitsTall = 2.0f * _camera->OrthographicSize();
     bool _started = false;
     bool _quit = false;
     int _framesRun = 0;

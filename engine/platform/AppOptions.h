@@ -34,6 +34,9 @@ struct AppOptions {
 
     glm::ivec2 windowSize{1280, 720};  // --screen-size: the headless screen, or the window at start
     float fixedStep = 1.0f / 60.0f;    // headless frame time
+    // SVG pictures are drawn at this scale (0..1, engine/render/PictureScale.h) instead of the one the
+    // screen needs; without it a window draws them at its picture's scale and a headless run at 1.
+    std::optional<float> pictureScale;
     bool vsync = true;
 
     // The frame the screenshot is taken of (1-based), or 0 without a screenshot.

@@ -72,6 +72,9 @@ void RequireStatedSvgSize(const std::string& path, const std::string& doc) {
 SurfacePtr ToRgba(SDL_Surface* loaded, const std::string& path) {
     if (!loaded) Fail(path, IMG_GetError());
     SurfacePtr original(loaded);
+    // A drawn SVG comes in this format already: a converted copy would only cost its size again.
+    if (original->format->format == SDL_PIXELFORMAT_RGBA32 && original->w > 0 && original->h > 0)
+        return original;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) Fail(path, SDL_GetError());
     if (rgba->w <= 0 || rgba->h <= 0) {
@@ -156,7 +159,10 @@ uint64_t SvgRasterisations() {
 Image LoadImageFile(const std::string& path, float scale) {
     CheckFile(path, scale);
     if (IsSvgPath(path)) {
-        return PicturePreparer::Shared().Cache().Rasterise(path, ReadText(path), scale);
+        PicturePreparer& preparer = PicturePreparer::Shared();
+        Image prepared;
+        if (preparer.Take(path, scale, prepared)) return prepared;
+        return preparer.Cache().Rasterise(path, ReadText(path), scale);
     }
     if (scale != 1.0f) Fail(path, "only SVG pictures can be scaled");
     SurfacePtr surface = ToRgba(IMG_Load(path.c_str()), path);
@@ -166,7 +172,8 @@ Image LoadImageFile(const std::string& path, float scale) {
 namespace {
 
 // An image's rows (top row first) as a texture's (bottom row first), turned over in place: a loaded
-// picture becomes its texture without a second copy of its pixels (8 MB for a full-screen one).
+// picture becomes its texture without a second copy of its pixels (8 MB for a full-screen one, while
+// the level's other pictures are loading too).
 std::vector<Rgba8> BottomUpPixels(Image&& image) {
     const size_t width = static_cast<size_t>(image.width);
     for (size_t top = 0, bottom = static_cast<size_t>(std::max(image.height, 1)) - 1; top < bottom;
@@ -205,6 +212,7 @@ Image ImageFromTexture(const Texture& texture) {
 
 std::shared_ptr<Texture> PictureTexture(const std::string& path, Image&& image, float scale) {
     std::shared_ptr<Texture> texture = TextureFromImage(std::move(image), FileStem(path));
+    texture->SetArtScale(scale);
     // Pixels a window let go after their upload are read from the file again (a drawn SVG from the
     // picture cache) by whoever needs them later.
     texture->SetPixelSource([path, scale] { return BottomUpPixels(LoadImageFile(path, scale)); });
@@ -212,9 +220,9 @@ std::shared_ptr<Texture> PictureTexture(const std::string& path, Image&& image, 
 }
 
 std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale) {
-    CheckFile(path, scale);
-    if (scale == 1.0f && IsSvgPath(path))
-        if (std::shared_ptr<Texture> prepared = PicturePreparer::Shared().Take(path)) return prepared;
+    if (IsSvgPath(path))
+        if (std::shared_ptr<Texture> uploaded = PicturePreparer::Shared().TakeUploaded(path, scale))
+            return uploaded;
     return PictureTexture(path, LoadImageFile(path, scale), scale);
 }
 
@@ -223,8 +231,10 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot, flo
     if (!(pixelsPerUnit > 0.0f)) throw ArgumentOutOfRangeException("pixelsPerUnit");
     auto texture = LoadTexture(path, scale);
     PixelRect rect{0, 0, texture->Width(), texture->Height()};
-    // A picture drawn larger keeps its size in the world: it only gets sharper.
-    return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit * scale, FileStem(path));
+    // A picture drawn larger keeps its size in the world: it only gets sharper (and one drawn smaller
+    // only gets blurrier).
+    const float ppu = pixelsPerUnit * texture->ArtScale();
+    return std::make_shared<Sprite>(std::move(texture), rect, pivot, ppu, FileStem(path));
 }
 
 void SavePng(const Image& image, const std::string& path) {

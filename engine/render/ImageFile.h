@@ -20,20 +20,22 @@ public:
 };
 
 // A texture of the whole picture, named after the file (without folder and extension). An SVG is
-// rasterised at scale times its own size, unless the picture preparer made its texture already.
+// rasterised at scale times its own size, and the texture's ArtScale is that scale. A picture the
+// picture preparer made into a texture ahead (and a window uploaded) is taken instead.
 std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale = 1.0f);
 // The texture LoadTexture makes of the file's picture once drawn (at scale), the pixels moved in.
 std::shared_ptr<Texture> PictureTexture(const std::string& path, Image&& image, float scale);
 // A sprite over the whole texture of the file. pixelsPerUnit counts the file's own pixels, so a scaled
-// SVG comes out sharper, not larger.
+// SVG comes out sharper (or blurrier), not larger or smaller.
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot = {0.5f, 0.5f},
                                    float pixelsPerUnit = 100.0f, float scale = 1.0f);
 
 Image LoadImageFile(const std::string& path, float scale = 1.0f);
 void SavePng(const Image& image, const std::string& path);
 
-// Textures keep row 0 at the bottom, images at the top. From a temporary image the pixels are moved.
+// Textures keep row 0 at the bottom, images at the top.
 std::shared_ptr<Texture> TextureFromImage(const Image& image, std::string name = {});
+// Takes the image's pixels over instead of copying them.
 std::shared_ptr<Texture> TextureFromImage(Image&& image, std::string name = {});
 Image ImageFromTexture(const Texture& texture);
 

@@ -64,7 +64,8 @@ bool ReadEntry(const std::filesystem::path& file, Image& out) {
     return true;
 }
 
-void WriteEntry(const std::filesystem::path& file, const Image& image) {
+// False when the entry could not be written.
+bool WriteEntry(const std::filesystem::path& file, const Image& image) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     // Written beside it and renamed into place, so a reader never sees half an entry.
@@ -84,14 +85,16 @@ void WriteEntry(const std::filesystem::path& file, const Image& image) {
             out.close();
             std::filesystem::remove(temporary, ec);
             Log::Warning("PictureCache", "cannot write " + file.string());
-            return;
+            return false;
         }
     }
     std::filesystem::rename(temporary, file, ec);
     if (ec) {
         std::filesystem::remove(temporary, ec);
         Log::Warning("PictureCache", "cannot write " + file.string());
+        return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -105,6 +108,26 @@ std::filesystem::path PictureCache::EntryPath(std::string_view document, float s
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.pixels", static_cast<unsigned long long>(key));
     return _folder / name;
+}
+
+bool PictureCache::Store(const std::string& path, std::string_view document, float scale,
+                         Image& unkept) const {
+    if (_folder.empty()) {
+        unkept = RasteriseSvg(path, document, scale);
+        return false;
+    }
+    const auto entry = EntryPath(document, scale);
+    std::error_code ec;
+    // Whether it reads back whole is seen when it is read.
+    if (std::filesystem::is_regular_file(entry, ec)) return true;
+    Image image = RasteriseSvg(path, document, scale);
+    if (WriteEntry(entry, image)) return true;
+    unkept = std::move(image);
+    return false;
+}
+
+bool PictureCache::Read(std::string_view document, float scale, Image& out) const {
+    return !_folder.empty() && ReadEntry(EntryPath(document, scale), out);
 }
 
 Image PictureCache::Rasterise(const std::string& path, std::string_view document, float scale) const {

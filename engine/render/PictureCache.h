@@ -27,6 +27,14 @@ public:
     // Where the entry of this document and scale lives.
     std::filesystem::path EntryPath(std::string_view document, float scale) const;
 
+    // Makes sure the cache holds an entry of the document at scale, drawing it when it has none, so
+    // the picture can wait on disk instead of in memory. False when there is no folder or the entry
+    // cannot be written: the drawn picture is in unkept then. Throws ImageFileError (naming path) when
+    // the document cannot be drawn.
+    bool Store(const std::string& path, std::string_view document, float scale, Image& unkept) const;
+    // The picture of the entry, when there is one that reads back whole.
+    bool Read(std::string_view document, float scale, Image& out) const;
+
 private:
     std::filesystem::path _folder;
 };

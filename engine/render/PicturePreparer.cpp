@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/render/ImageFile.h"
+#include "engine/render/PictureScale.h"
 
 namespace engine {
 
@@ -19,16 +20,28 @@ bool IsSvg(const std::string& path) {
     return ext == ".svg";
 }
 
-std::shared_ptr<Texture> Make(const std::string& path, const PictureCache& cache) {
+PicturePreparer::Drawn Draw(const std::string& path, float scale, const PictureCache& cache) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ImageFileError("Cannot load image '" + path + "': the file cannot be opened");
     std::ostringstream text;
     text << in.rdbuf();
-    return PictureTexture(path, cache.Rasterise(path, text.str(), 1.0f), 1.0f);
+    PicturePreparer::Drawn drawn;
+    // A drawn picture waits in the cache rather than in memory until its scene is built: the scene on
+    // screen still holds its own pictures meanwhile.
+    drawn.onDisk = cache.Store(path, text.str(), scale, drawn.image);
+    if (drawn.onDisk) drawn.document = std::move(text).str();
+    return drawn;
 }
 
-bool IsDone(const std::shared_future<std::shared_ptr<Texture>>& texture) {
-    return texture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+bool IsDone(const std::future<PicturePreparer::Drawn>& drawn) {
+    return !drawn.valid() || drawn.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// The drawn picture itself; false when its cache entry was spoilt since it was written.
+bool Unpack(PicturePreparer::Drawn drawn, const PictureCache& cache, float scale, Image& out) {
+    if (drawn.onDisk) return cache.Read(drawn.document, scale, out);
+    out = std::move(drawn.image);  // the pixels are moved, not copied
+    return true;
 }
 
 }  // namespace
@@ -38,6 +51,8 @@ PicturePreparer& PicturePreparer::Shared() {
     return shared;
 }
 
+// A few pictures are drawn at once: each one being drawn holds its pixels twice (the drawing library's
+// and ours) besides the library's own work, and more at once would not come sooner on a phone's cores.
 PicturePreparer::PicturePreparer() : _workers(WorkerPool::BackgroundThreads()) {}
 
 PicturePreparer::~PicturePreparer() = default;
@@ -56,9 +71,17 @@ void PicturePreparer::Prepare(const std::vector<std::string>& paths) {
     std::lock_guard lock(_mutex);
     for (const std::string& path : paths) {
         if (!IsSvg(path)) continue;
-        Picture& picture = _pictures[path];
-        if (picture.wanted++ == 0 && !picture.texture.valid())
-            picture.texture = _workers.Post([path, cache = _cache] { return Make(path, cache); }).share();
+        if (auto it = _pictures.find(path); it != _pictures.end()) {
+            ++it->second.wanted;
+            continue;
+        }
+        const float scale = PictureScaleOfFile(path);
+        Picture picture;
+        picture.scale = scale;
+        picture.cache = _cache;
+        picture.drawn = _workers.Post([path, scale, cache = _cache] { return Draw(path, scale, cache); });
+        picture.wanted = 1;
+        _pictures.emplace(path, std::move(picture));
     }
 }
 
@@ -66,33 +89,34 @@ bool PicturePreparer::Ready(const std::vector<std::string>& paths) const {
     std::lock_guard lock(_mutex);
     return std::all_of(paths.begin(), paths.end(), [this](const std::string& path) {
         auto it = _pictures.find(path);
-        return it == _pictures.end() || IsDone(it->second.texture);
+        return it == _pictures.end() || IsDone(it->second.drawn);
     });
 }
 
 void PicturePreparer::Wait(const std::vector<std::string>& paths) const {
     for (const std::string& path : paths) {
-        std::shared_future<std::shared_ptr<Texture>> texture;
-        {
-            std::lock_guard lock(_mutex);
-            auto it = _pictures.find(path);
-            if (it == _pictures.end()) continue;
-            texture = it->second.texture;
-        }
-        texture.wait();
+        std::unique_lock lock(_mutex);
+        auto it = _pictures.find(path);
+        if (it == _pictures.end() || !it->second.drawn.valid()) continue;
+        it->second.drawn.wait();  // the worker does not need the lock to finish
     }
 }
 
-std::shared_ptr<Texture> PicturePreparer::Take(const std::string& path) {
-    std::shared_future<std::shared_ptr<Texture>> texture;
+bool PicturePreparer::Take(const std::string& path, float scale, Image& out) {
+    Picture picture;
     {
         std::lock_guard lock(_mutex);
         auto it = _pictures.find(path);
-        if (it == _pictures.end()) return nullptr;
-        texture = std::move(it->second.texture);
+        // One drawn at another scale (the window changed size since) waits for Drop.
+        if (it == _pictures.end() || it->second.scale != scale) return false;
+        picture = std::move(it->second);
         _pictures.erase(it);
     }
-    return texture.get();  // rethrows what the worker threw
+    if (picture.failure) std::rethrow_exception(picture.failure);
+    if (!picture.drawn.valid()) return false;  // made into a texture already
+    // Rethrows what the worker threw. An entry spoilt since it was written is not handed over: the
+    // caller draws the picture anew.
+    return Unpack(picture.drawn.get(), picture.cache, scale, out);
 }
 
 bool PicturePreparer::UploadAhead(const std::vector<std::string>& paths, size_t pixelBudget,
@@ -104,18 +128,22 @@ bool PicturePreparer::UploadAhead(const std::vector<std::string>& paths, size_t 
         size_t pixels = 0;
         for (const std::string& path : paths) {
             auto it = _pictures.find(path);
-            if (it == _pictures.end() || it->second.uploaded) continue;
-            if (!IsDone(it->second.texture) || (!handed.empty() && pixels >= pixelBudget)) {
+            if (it == _pictures.end() || it->second.handed) continue;
+            Picture& picture = it->second;
+            if (!IsDone(picture.drawn) || (!handed.empty() && pixels >= pixelBudget)) {
                 all = false;
                 continue;
             }
-            it->second.uploaded = true;
+            picture.handed = true;
             try {
-                std::shared_ptr<Texture> texture = it->second.texture.get();
-                pixels += static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height());
-                handed.push_back(std::move(texture));
-            } catch (const std::exception&) {
-                // reported when the scene loads the picture
+                Image image;
+                if (!Unpack(picture.drawn.get(), picture.cache, picture.scale, image)) continue;
+                picture.texture = PictureTexture(path, std::move(image), picture.scale);
+                pixels += static_cast<size_t>(picture.texture->Width()) *
+                          static_cast<size_t>(picture.texture->Height());
+                handed.push_back(picture.texture);
+            } catch (...) {
+                picture.failure = std::current_exception();  // reported when the scene loads it
             }
         }
     }
@@ -125,12 +153,23 @@ bool PicturePreparer::UploadAhead(const std::vector<std::string>& paths, size_t 
     return all && handed.empty();
 }
 
+std::shared_ptr<Texture> PicturePreparer::TakeUploaded(const std::string& path, float scale) {
+    std::lock_guard lock(_mutex);
+    auto it = _pictures.find(path);
+    if (it == _pictures.end() || it->second.scale != scale || !it->second.handed) return nullptr;
+    std::shared_ptr<Texture> texture = std::move(it->second.texture);
+    std::exception_ptr failure = it->second.failure;
+    _pictures.erase(it);
+    if (failure) std::rethrow_exception(failure);
+    return texture;
+}
+
 void PicturePreparer::Drop(const std::vector<std::string>& paths) {
     std::lock_guard lock(_mutex);
     for (const std::string& path : paths) {
         auto it = _pictures.find(path);
         if (it == _pictures.end() || --it->second.wanted > 0) continue;
-        _pictures.erase(it);  // a worker still making it keeps the shared state until it is done
+        _pictures.erase(it);  // a worker still drawing it keeps what it needs until it is done
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Pictures a scene is about to need, made ahead of it: each SVG drawn (through the picture cache) and
-// turned into its texture on a background worker, a few at once. LoadTexture takes a prepared texture
-// instead of drawing the picture again (waiting for it when it is still being drawn), and a window can
-// put the textures on the graphics card in the frames before the scene goes live, so a level is built
-// in one short frame while the frames before it keep running.
+// Pictures a scene is about to need, drawn ahead of it: each SVG on a background worker, a few at
+// once, through the picture cache, where a drawn picture waits (in memory only when there is no
+// cache). LoadImageFile takes a prepared picture instead of drawing it again (waiting for it when it
+// is still being drawn), so a level is built in one short frame while the frames before it keep
+// running. A window can also have the drawn pictures made into textures and put on the graphics card
+// a few a frame before the scene goes live (UploadAhead); LoadTexture then takes those.
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <future>
 #include <map>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
 #include "engine/tasks/WorkerPool.h"
@@ -21,7 +24,7 @@ namespace engine {
 
 class PicturePreparer {
 public:
-    // The one LoadTexture consults.
+    // The one LoadImageFile and LoadTexture consult.
     static PicturePreparer& Shared();
 
     PicturePreparer();
@@ -33,31 +36,48 @@ public:
     void SetCache(PictureCache cache);
     PictureCache Cache() const;
 
-    // Starts on the SVG files of the list (full paths), at their own size, unless they are prepared or
-    // being prepared already; other files are left to load as they always do. Each list counts: a
-    // picture stays until every list that asked for it is dropped, or it is taken.
+    // Starts drawing the SVG files of the list (full paths) that are neither prepared nor being
+    // prepared, each at the scale it loads at (PictureScaleOfFile); other files are left to load as
+    // they always do. Each list counts: a picture stays until every list that asked for it is
+    // dropped, or it is taken.
     void Prepare(const std::vector<std::string>& paths);
-    // Every picture of the list is made (or failed: the failure shows when it is loaded).
+    // Every picture of the list is drawn (or failed: the failure shows when it is loaded).
     bool Ready(const std::vector<std::string>& paths) const;
     // Until Ready holds.
     void Wait(const std::vector<std::string>& paths) const;
-    // Hands over the prepared texture of the file, waiting for it if it is still being made; null
-    // when it was not prepared. A picture that could not be drawn rethrows its ImageFileError.
-    std::shared_ptr<Texture> Take(const std::string& path);
-    // Hands the made textures of the list that it has not handed before to upload, one after another
-    // until those of this call hold pixelBudget pixels (the first always goes). True once every
-    // picture of the list was made and handed by earlier calls (failed ones count as handed).
+    // Hands over the prepared picture of the file, waiting for it if it is still being drawn; false
+    // when it was not prepared at that scale (or was made into a texture already). A picture that
+    // could not be drawn rethrows its ImageFileError.
+    bool Take(const std::string& path, float scale, Image& out);
+    // Makes the drawn pictures of the list that it has not handed before into their textures and
+    // hands them to upload, one after another until those of this call hold pixelBudget pixels (the
+    // first always goes). True once every picture of the list was drawn and handed by earlier calls
+    // (failed ones count as handed).
     bool UploadAhead(const std::vector<std::string>& paths, size_t pixelBudget,
                      const std::function<void(Texture&)>& upload);
-    // Forgets, for one earlier Prepare of this list, the pictures nobody took; one still being made
+    // The texture UploadAhead made of the file's picture at that scale; null when it made none. A
+    // picture that could not be drawn rethrows its ImageFileError.
+    std::shared_ptr<Texture> TakeUploaded(const std::string& path, float scale);
+    // Forgets, for one earlier Prepare of this list, the pictures nobody took; one still being drawn
     // is left to its worker and thrown away when done.
     void Drop(const std::vector<std::string>& paths);
 
+    // What a worker hands back: the picture, or the document whose cache entry holds it.
+    struct Drawn {
+        bool onDisk = false;
+        std::string document;
+        Image image;
+    };
+
 private:
     struct Picture {
-        std::shared_future<std::shared_ptr<Texture>> texture;
-        int wanted = 0;  // lists that asked for it and were not dropped
-        bool uploaded = false;
+        float scale = 1.0f;
+        PictureCache cache;
+        std::future<Drawn> drawn;  // taken by Take or UploadAhead
+        int wanted = 0;            // lists that asked for it and were not dropped
+        bool handed = false;       // UploadAhead went past it
+        std::shared_ptr<Texture> texture;
+        std::exception_ptr failure;
     };
 
     mutable std::mutex _mutex;

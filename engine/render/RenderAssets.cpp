@@ -5,6 +5,7 @@
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/Material.h"
+#include "engine/render/PictureScale.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/scene/LoaderHelpers.h"
@@ -18,8 +19,17 @@ bool IsPositive(float value) {
 
 std::shared_ptr<Texture> LoadTextureAsset(AssetLoadContext& ctx) {
     RequireWholeFile(ctx, "picture");
+    const std::string path = ctx.FullPath().string();
+    if (const float scale = PictureScaleOfFile(path); scale != 1.0f) {
+        try {
+            return LoadTexture(path, scale);
+        } catch (const ImageFileError&) {
+            // A drawing whose size cannot be scaled (given in percent, say) is drawn at its own; one
+            // that cannot be drawn at all says why below.
+        }
+    }
     try {
-        return LoadTexture(ctx.FullPath().string());
+        return LoadTexture(path);
     } catch (const ImageFileError& e) {
         throw AssetError(e.what());
     }
@@ -73,9 +83,11 @@ std::shared_ptr<Sprite> LoadSpriteAsset(AssetLoadContext& ctx) {
     CheckRegions(ctx, sidecar, s, *texture);
     if (!ctx.Problems().Empty()) return nullptr;
 
+    // A picture drawn smaller than its art keeps its size in the world. (A sheet's picture is drawn at
+    // its own size: its rectangles count its own pixels.)
     if (ctx.SubName().empty())
         return std::make_shared<Sprite>(texture, PixelRect{0, 0, texture->Width(), texture->Height()},
-                                        s.pivot, s.pixelsPerUnit, texture->Name());
+                                        s.pivot, s.pixelsPerUnit * texture->ArtScale(), texture->Name());
     auto it = s.sprites.find(ctx.SubName());
     if (it == s.sprites.end())
         throw AssetError(sheet ? "no sprite '" + ctx.SubName() + "' in " + sidecar

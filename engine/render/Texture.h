@@ -31,6 +31,11 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     const std::string& Name() const { return _name; }
+    // Texture pixels per pixel of the art it was drawn from: below 1 for a picture drawn smaller than
+    // its art (engine/render/PictureScale.h), 1 for everything else. What counts in art pixels (a
+    // brush's size, a sprite's pixels per unit) multiplies by it.
+    float ArtScale() const { return _artScale; }
+    void SetArtScale(float scale) { _artScale = scale; }
 
     // Whole-array access. Size is Width() * Height(); index = y * Width() + x, y from the bottom.
     // Once the pixels are released, GetPixels is empty; the writers bring them back from the pixel
@@ -69,6 +74,7 @@ public:
 private:
     int _width, _height;
     std::string _name;
+    float _artScale = 1.0f;
     std::vector<Rgba8> _pixels;
     uint64_t _version = 1;
     PixelRect _dirty;

@@ -46,9 +46,9 @@ void Painter::Init() {
         pixels[i].a = 0;
     }
     _texture = std::make_shared<engine::Texture>(sourceTexture.Width(), sourceTexture.Height(),
-                                                 sourceTexture.Name() + " (painted)");
+                                                 std::move(pixels), sourceTexture.Name() + " (painted)");
+    _texture->SetArtScale(sourceTexture.ArtScale());
     _texture->SetKeepsPixels(true);
-    _texture->SetPixels(std::move(pixels));
     _texture->Apply();
     renderer->SetSprite(std::make_shared<engine::Sprite>(_texture, source->Rect(), glm::vec2(0.5f),
                                                          source->PixelsPerUnit(), source->Name()));
@@ -86,18 +86,25 @@ glm::ivec2 Painter::WorldToPixel(glm::vec3 world) const {
             FloorToPixel((local.y / size.y + 0.5f) * static_cast<float>(_texture->Height()))};
 }
 
+double Painter::BrushRadius() const {
+    // The brush is sized in the art's pixels: a picture drawn smaller has fewer under the same stroke
+    // (not rounded: a brush of 15 art pixels over a half-size picture is 7.5 of its pixels).
+    return static_cast<double>(_brushPixelSize) * _texture->ArtScale();
+}
+
 bool Painter::RevealDisc(int px, int py, engine::PixelRect& changed) {
     const int width = _texture->Width(), height = _texture->Height();
-    const long long r = _brushPixelSize;
+    const double r = BrushRadius();
+    const long long rows = static_cast<long long>(std::floor(std::min(r, static_cast<double>(kPixelLimit))));
     std::vector<engine::Rgba8>& pixels = _texture->MutablePixels();
     bool overlaps = false;
     int x0Changed = width, y0Changed = height, x1Changed = -1, y1Changed = -1;
     // Only the rows and columns of the disc that fall inside the texture are visited.
-    const long long firstRow = std::max<long long>(-r, -static_cast<long long>(py));
-    const long long lastRow = std::min<long long>(r, static_cast<long long>(height) - 1 - py);
+    const long long firstRow = std::max<long long>(-rows, -static_cast<long long>(py));
+    const long long lastRow = std::min<long long>(rows, static_cast<long long>(height) - 1 - py);
     for (long long i = firstRow; i <= lastRow; ++i) {
         const long long half =
-            static_cast<long long>(std::floor(std::sqrt(static_cast<double>(r * r - i * i))));
+            static_cast<long long>(std::floor(std::sqrt(r * r - static_cast<double>(i * i))));
         const long long x0 = std::max<long long>(px - half, 0);
         const long long x1 = std::min<long long>(px + half, width - 1);
         if (x0 > x1) continue;

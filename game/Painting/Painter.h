@@ -1,7 +1,7 @@
 #pragma once
 // One sprite revealed under the brush: at Init the renderer's sprite is swapped for a copy of it that
-// starts fully transparent, and every frame while enabled the disc of `_brushPixelSize` pixels around
-// the brush point gets its source alpha back. Once `_percentToComplete` percent of the visible pixels
+// starts fully transparent, and every frame while enabled the disc of `_brushPixelSize` art pixels
+// around the brush point gets its source alpha back. Once `_percentToComplete` percent of the visible pixels
 // (source alpha above 0) are revealed, the whole sprite shows and Completed is raised.
 //
 // A painting frame costs in proportion to the brush, not to the texture: the disc is clipped to the
@@ -24,7 +24,7 @@ class Painter : public BasePainter {
 public:
     // Editor fields.
     engine::Handle<engine::SpriteRenderer> _spriteToReveal;
-    int _brushPixelSize = 100;  // brush radius, in pixels of the sprite's texture
+    int _brushPixelSize = 100;  // brush radius, in pixels of the sprite's art (its texture at scale 1)
     float _percentToComplete = 90;
 
     static constexpr auto Fields() {
@@ -60,6 +60,8 @@ public:
     int TargetPixelsToPaint() const { return _targetPixelsToPaint; }
 
 private:
+    // The brush radius in pixels of the painted texture.
+    double BrushRadius() const;
     // Reveals the part of the disc inside the texture; returns whether any of it lies inside, and
     // widens `changed` around every pixel it revealed.
     bool RevealDisc(int px, int py, engine::PixelRect& changed);

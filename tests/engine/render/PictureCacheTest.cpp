@@ -9,6 +9,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PicturePreparer.h"
+#include "engine/render/PictureScale.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -51,6 +52,21 @@ TEST_F(PictureFiles, AnotherSizeOrAnotherDrawingIsAnotherEntry) {
     EXPECT_NE(cache.EntryPath(kDrawing, 1.0f), cache.EntryPath("<svg width=\"1\" height=\"1\"/>", 1.0f));
 }
 
+TEST_F(PictureFiles, EachScaleKeepsItsOwnEntry) {
+    const float scales[] = {1.0f, 0.5f, 0.75f};
+    for (float scale : scales) {
+        engine::Image image;
+        EXPECT_EQ(Draw(image, scale), 1u) << scale << ": not taken from another scale's entry";
+        EXPECT_EQ(image.width, static_cast<int>(24 * scale)) << scale;
+    }
+    for (float scale : scales) {
+        engine::Image image;
+        EXPECT_EQ(Draw(image, scale), 0u) << scale;
+        EXPECT_EQ(image.width, static_cast<int>(24 * scale)) << scale;
+        EXPECT_EQ(image.height, static_cast<int>(16 * scale)) << scale;
+    }
+}
+
 struct Damage {
     const char* what;
     std::function<void(std::string& bytes)> apply;
@@ -91,30 +107,80 @@ TEST_F(PictureFiles, APictureThatCannotBeDrawnIsReportedWhenItIsTaken) {
     const std::string broken = (folder.Path() / "broken.svg").string();
     engine::PicturePreparer preparer;
     preparer.Prepare({broken, path});
-    EXPECT_THROW(preparer.Take(broken), engine::ImageFileError);
-    std::shared_ptr<engine::Texture> texture = preparer.Take(path);
-    ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->Width(), 24);
-    EXPECT_EQ(preparer.Take(path), nullptr) << "handed over once";
+    engine::Image image;
+    EXPECT_THROW(preparer.Take(broken, 1.0f, image), engine::ImageFileError);
+    ASSERT_TRUE(preparer.Take(path, 1.0f, image));
+    EXPECT_EQ(image.width, 24);
+    EXPECT_FALSE(preparer.Take(path, 1.0f, image)) << "handed over once";
 }
 
-TEST_F(PictureFiles, APreparedTextureIsTheOneLoadingTheFileMakes) {
-    // Made on a worker, its rows turned in place: the same pixels, the same way up, the same name.
+// A prepared picture waits in the cache, drawn at the scale pictures are loaded at, and is handed over
+// from there at that scale only.
+TEST_F(PictureFiles, APreparedPictureWaitsInTheCacheAtTheLoadingScale) {
+    engine::SetPictureScale(0.5f);
+    engine::PicturePreparer preparer;
+    preparer.SetCache(cache);
+    const uint64_t before = engine::SvgRasterisations();
+    preparer.Prepare({path});
+    engine::SetPictureScale(1.0f);
+    preparer.Wait({path});
+    EXPECT_TRUE(std::filesystem::exists(cache.EntryPath(kDrawing, 0.5f)));
+    engine::Image image;
+    EXPECT_FALSE(preparer.Take(path, 1.0f, image)) << "drawn at another scale";
+    ASSERT_TRUE(preparer.Take(path, 0.5f, image));
+    EXPECT_EQ(image.width, 12);
+    EXPECT_EQ(image.height, 8);
+    EXPECT_EQ(engine::SvgRasterisations() - before, 1u);
+    engine::Image drawn;
+    Draw(drawn, 0.5f);
+    EXPECT_EQ(image.pixels, drawn.pixels);
+}
+
+TEST_F(PictureFiles, AnEntrySpoiltWhileItsPictureWaitedIsDrawnAnewWhenLoaded) {
+    engine::PicturePreparer& shared = engine::PicturePreparer::Shared();
+    shared.SetCache(cache);
+    shared.Prepare({path});
+    shared.Wait({path});
+    std::ofstream(cache.EntryPath(kDrawing, 1.0f), std::ios::binary | std::ios::trunc) << "spoilt";
+    const uint64_t before = engine::SvgRasterisations();
+    auto texture = engine::LoadTexture(path);
+    shared.SetCache(engine::PictureCache());
+    EXPECT_EQ(engine::SvgRasterisations() - before, 1u);
+    ASSERT_EQ(texture->Width(), 24);
+    EXPECT_EQ(texture->GetPixel(2, 2), (engine::Rgba8{0xc0, 0x30, 0x20, 255}));
+}
+
+TEST_F(PictureFiles, WithoutACacheAPreparedPictureWaitsInMemory) {
     engine::PicturePreparer preparer;
     preparer.Prepare({path});
-    std::shared_ptr<engine::Texture> prepared = preparer.Take(path);
-    ASSERT_NE(prepared, nullptr);
+    preparer.Wait({path});
+    engine::Image image;
+    ASSERT_TRUE(preparer.Take(path, 1.0f, image));
+    EXPECT_EQ(image.width, 24);
+    EXPECT_FALSE(std::filesystem::exists(cache.Folder()));
+}
+
+TEST_F(PictureFiles, ATextureMadeAheadIsTheOneLoadingTheFileGives) {
+    // Made from the waiting picture and uploaded before its scene is built: the same pixels, the same
+    // way up, the same name as loading the file, and its pixels come back once released.
+    engine::PicturePreparer& shared = engine::PicturePreparer::Shared();
+    shared.SetCache(cache);
+    shared.Prepare({path});
+    shared.Wait({path});
+    std::vector<engine::Texture*> uploaded;
+    EXPECT_FALSE(shared.UploadAhead({path}, 1000, [&](engine::Texture& t) { uploaded.push_back(&t); }));
+    ASSERT_EQ(uploaded.size(), 1u);
     std::shared_ptr<engine::Texture> loaded = engine::LoadTexture(path);
-    EXPECT_EQ(prepared->Name(), "drawing");
-    EXPECT_EQ(prepared->Height(), loaded->Height());
-    EXPECT_EQ(prepared->GetPixels(), loaded->GetPixels());
-    EXPECT_EQ(prepared->GetPixel(3, 15), (engine::Rgba8{0xc0, 0x30, 0x20, 255}))
-        << "the red half on the left";
-    EXPECT_EQ(prepared->GetPixel(18, 8).b, 0xc0) << "the circle";
-    EXPECT_EQ(prepared->GetPixel(23, 15).a, 0) << "the top right corner is empty";
-    prepared->ReleasePixels();
-    ASSERT_TRUE(prepared->RestorePixels()) << "read again from the file";
-    EXPECT_EQ(prepared->GetPixels(), loaded->GetPixels());
+    shared.SetCache(engine::PictureCache());
+    EXPECT_EQ(loaded.get(), uploaded[0]);
+    EXPECT_EQ(loaded->Name(), "drawing");
+    const auto drawn = engine::TextureFromImage(cache.Rasterise(path, kDrawing, 1.0f));
+    EXPECT_EQ(loaded->GetPixels(), drawn->GetPixels());
+    EXPECT_EQ(loaded->GetPixel(3, 15), (engine::Rgba8{0xc0, 0x30, 0x20, 255})) << "the red half on the left";
+    EXPECT_EQ(loaded->GetPixel(23, 15).a, 0) << "the top right corner is empty";
+    loaded->ReleasePixels();
+    ASSERT_TRUE(loaded->RestorePixels()) << "read again from the file";
+    EXPECT_EQ(loaded->GetPixels(), drawn->GetPixels());
 }
 
 }  // namespace

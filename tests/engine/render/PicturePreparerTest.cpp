@@ -55,7 +55,7 @@ TEST_F(PreparedPictures, TexturesAreHandedForUploadWithinTheBudgetEachOnce) {
     EXPECT_EQ(uploads.size(), 2u);
 
     // The uploaded texture is the one the load then takes.
-    std::shared_ptr<engine::Texture> big = preparer.Take(paths[0]);
+    std::shared_ptr<engine::Texture> big = preparer.TakeUploaded(paths[0], 1.0f);
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->Width(), 20);
 }
@@ -71,7 +71,7 @@ TEST_F(PreparedPictures, FailedAndUnpreparedPicturesDoNotHoldTheUploadsUp) {
     EXPECT_FALSE(UploadAhead({broken, good, never, png}, 1000));
     EXPECT_TRUE(UploadAhead({broken, good, never, png}, 1000));
     EXPECT_EQ(uploads, (std::map<std::string, int>{{"good", 1}}));
-    EXPECT_THROW(preparer.Take(broken), engine::ImageFileError) << "the load still reports it";
+    EXPECT_THROW(preparer.TakeUploaded(broken, 1.0f), engine::ImageFileError) << "the load still reports it";
 }
 
 TEST_F(PreparedPictures, APictureStaysUntilEveryLoadThatAskedForItIsDropped) {
@@ -81,14 +81,16 @@ TEST_F(PreparedPictures, APictureStaysUntilEveryLoadThatAskedForItIsDropped) {
     preparer.Drop({shared, own});     // the first one goes
     preparer.Wait({shared});
     EXPECT_TRUE(preparer.Ready({shared, own}));
-    EXPECT_EQ(preparer.Take(own), nullptr) << "nobody wants it any more";
+    engine::Image image;
+    EXPECT_FALSE(preparer.Take(own, 1.0f, image)) << "nobody wants it any more";
     preparer.Drop({shared});
-    EXPECT_EQ(preparer.Take(shared), nullptr);
+    EXPECT_FALSE(preparer.Take(shared, 1.0f, image));
 
     preparer.Prepare({shared});
     preparer.Prepare({shared});
     preparer.Drop({shared});
-    EXPECT_NE(preparer.Take(shared), nullptr) << "one load still wanted it";
+    EXPECT_TRUE(preparer.Take(shared, 1.0f, image)) << "one load still wanted it";
+    EXPECT_EQ(image.width, 4);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/objects/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/PictureScale.h"
 #include "game/Hints/HintButton.h"
 #include "game/LevelActions/ActionTypes/ClickableItem.h"
 #include "game/LevelActions/ActionTypes/Deliver/DeliverObjectsToTarget.h"
@@ -381,8 +382,15 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // The pizza's solution starts its topping stroke on a pepperoni spot: pepperoni is chosen and
-// spread, the mushrooms stay hidden, and both drawings were counted by their painters.
-TEST(PizzaLevel, SolutionChoosesPepperoniAndLeavesTheMushroomsHidden) {
+// spread, the mushrooms stay hidden, and both drawings were counted by their painters. The same with
+// the pictures drawn smaller, as a small window draws them: the brush covers the same share.
+class PizzaLevel : public ::testing::TestWithParam<float> {
+protected:
+    void SetUp() override { engine::SetPictureScale(GetParam()); }
+    void TearDown() override { engine::SetPictureScale(1.0f); }
+};
+
+TEST_P(PizzaLevel, SolutionChoosesPepperoniAndLeavesTheMushroomsHidden) {
     LevelSceneFixture f;
     f.Load("Level5");
     auto find = [&](const std::string& name) -> game::Painting::Painter* {
@@ -392,6 +400,8 @@ TEST(PizzaLevel, SolutionChoosesPepperoniAndLeavesTheMushroomsHidden) {
     };
     auto *sauce = find("Sauce"), *pepperoni = find("Pepperoni"), *mushrooms = find("Mushrooms");
     ASSERT_TRUE(sauce && pepperoni && mushrooms);
+    ASSERT_TRUE(sauce->_spriteToReveal.Get());
+    EXPECT_FLOAT_EQ(sauce->_spriteToReveal.Get()->GetSprite()->GetTexture()->ArtScale(), GetParam());
     auto* spoon = f.world.ActiveScene().FindAll<game::LevelActions::ActionTypes::DragToDrawOneOf>(true).at(0);
 
     auto runner = f.Play(SolutionOf("Level5"));
@@ -404,6 +414,8 @@ TEST(PizzaLevel, SolutionChoosesPepperoniAndLeavesTheMushroomsHidden) {
     EXPECT_EQ(mushrooms->PaintedPixels(), 0);
     EXPECT_GT(f.audio->Count("Play"), 2u) << "the paint sounds";
 }
+
+INSTANTIATE_TEST_SUITE_P(PictureScales, PizzaLevel, ::testing::Values(1.0f, 8 / 12.0f, 0.5f));
 
 }  // namespace
 }  // namespace leveltest

@@ -293,6 +293,51 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"DepthIgnored", {0, 0, 0}, {1, 1, 1}, {0.5f, 0.25f, 7}, {150, 75}},
                       PixelCase{"OutsideOnTheLeft", {0, 0, 0}, {1, 1, 1}, {-2, 0, 0}, {-100, 50}}));
 
+// The same art drawn at a scale: a texture of scale times its pixels, the same size in the world. What
+// shows follows the art's pixels (an ellipse inside the 200 x 100 art).
+std::shared_ptr<engine::Sprite> ArtAtScale(float scale) {
+    const int w = static_cast<int>(200 * scale), h = static_cast<int>(100 * scale);
+    auto sprite = MaskedSprite(w, h, [scale](int x, int y) {
+        const float ax = (x + 0.5f) / scale / 100.0f - 1.0f, ay = (y + 0.5f) / scale / 50.0f - 1.0f;
+        return ax * ax + ay * ay <= 1.0f;
+    });
+    sprite->GetTexture()->SetArtScale(scale);
+    return std::make_shared<engine::Sprite>(sprite->GetTexture(), sprite->Rect(), glm::vec2(0.5f),
+                                            100.0f * scale, "shape");
+}
+
+// The share a stroke across the art reveals with a brush of 15 art pixels.
+float ShareOfAStroke(float scale) {
+    PaintWorld w;
+    auto& painter = AddPainter(*w.root, "Sauce", ArtAtScale(scale), 15);
+    painter._percentToComplete = 100;
+    painter.Init();
+    for (float x = -0.8f; x <= 0.8f; x += 0.1f) {
+        const glm::ivec2 pixel = painter.WorldToPixel({x, 0.2f * x, 0});
+        painter.Paint(pixel.x, pixel.y);
+    }
+    return painter.CompletedPercent();
+}
+
+class PainterAtScale : public ::testing::TestWithParam<float> {};
+
+TEST_P(PainterAtScale, AStrokeRevealsTheSameShareOfThePictureAsAtFullSize) {
+    const float full = ShareOfAStroke(1.0f);
+    ASSERT_GT(full, 15.0f);
+    ASSERT_LT(full, 40.0f);
+    EXPECT_NEAR(ShareOfAStroke(GetParam()), full, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PainterAtScale, ::testing::Values(0.5f, 0.75f, 2.0f / 3.0f));
+
+TEST(Painter, ThePaintedCopyKeepsTheScaleOfItsSource) {
+    PaintWorld w;
+    auto& painter = AddPainter(*w.root, "Sauce", ArtAtScale(0.5f), 15);
+    painter.Init();
+    EXPECT_FLOAT_EQ(painter.PaintedTexture()->ArtScale(), 0.5f);
+    EXPECT_EQ(painter.PaintedTexture()->Width(), 100);
+}
+
 // Two halves of one cake: the left one finishes on its own at 100, the right one is at 80.
 TEST(MultiPainter, AMeanAtTheThresholdFinishesTheRestAndCompletesAfterTheLastChild) {
     PaintWorld w;
