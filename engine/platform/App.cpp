@@ -31,9 +31,9 @@ namespace engine {
 
 namespace {
 constexpr const char* kTag = "App";
-// Textures sent ahead of a scene in one frame: about one full-screen picture, which the software
-// renderers this runs on take 10-15 ms to receive.
-constexpr size_t kUploadAheadPixelsPerFrame = 1920 * 1080;
+// Textures sent ahead of a scene in one frame: about a million pixels (a little more than a picture
+// the size of a 1280x720 window), which a software renderer takes 5-8 ms to receive.
+constexpr size_t kUploadAheadPixelsPerFrame = 1 << 20;
 
 // Pictures are the game's big blocks (8 MB for a full-screen one). The C library would otherwise
 // raise its mapping threshold after the first such block is freed and serve the next level's pictures

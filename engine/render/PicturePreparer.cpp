@@ -121,36 +121,51 @@ bool PicturePreparer::Take(const std::string& path, float scale, Image& out) {
 
 bool PicturePreparer::UploadAhead(const std::vector<std::string>& paths, size_t pixelBudget,
                                   const std::function<void(Texture&)>& upload) {
+    // Textures made ahead of their upload and not handed yet, at most: each waits in memory.
+    constexpr int kMadeAhead = 6;
     std::vector<std::shared_ptr<Texture>> handed;
     bool all = true;
     {
         std::lock_guard lock(_mutex);
         size_t pixels = 0;
+        int making = 0;
         for (const std::string& path : paths) {
             auto it = _pictures.find(path);
             if (it == _pictures.end() || it->second.handed) continue;
             Picture& picture = it->second;
-            if (!IsDone(picture.drawn) || (!handed.empty() && pixels >= pixelBudget)) {
-                all = false;
-                continue;
+            all = false;
+            if (!picture.making.valid()) {
+                if (!IsDone(picture.drawn) || making >= kMadeAhead) continue;
+                picture.making =
+                    _texturer.Post([path, drawn = std::move(picture.drawn), cache = picture.cache,
+                                    scale = picture.scale]() mutable -> std::shared_ptr<Texture> {
+                        Image image;
+                        if (!Unpack(drawn.get(), cache, scale, image))
+                            return nullptr;  // drawn anew when loaded
+                        return PictureTexture(path, std::move(image), scale);
+                    });
             }
+            ++making;
+            if (picture.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready ||
+                (!handed.empty() && pixels >= pixelBudget))
+                continue;
+            --making;
             picture.handed = true;
             try {
-                Image image;
-                if (!Unpack(picture.drawn.get(), picture.cache, picture.scale, image)) continue;
-                picture.texture = PictureTexture(path, std::move(image), picture.scale);
-                pixels += static_cast<size_t>(picture.texture->Width()) *
-                          static_cast<size_t>(picture.texture->Height());
-                handed.push_back(picture.texture);
+                picture.texture = picture.making.get();
             } catch (...) {
                 picture.failure = std::current_exception();  // reported when the scene loads it
             }
+            if (!picture.texture) continue;
+            pixels += static_cast<size_t>(picture.texture->Width()) *
+                      static_cast<size_t>(picture.texture->Height());
+            handed.push_back(picture.texture);
         }
     }
     for (const auto& texture : handed)
         upload(*texture);
     // The frame that sends the last of them is not the one that builds the scene too.
-    return all && handed.empty();
+    return all;
 }
 
 std::shared_ptr<Texture> PicturePreparer::TakeUploaded(const std::string& path, float scale) {

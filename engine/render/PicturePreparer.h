@@ -49,10 +49,11 @@ public:
     // when it was not prepared at that scale (or was made into a texture already). A picture that
     // could not be drawn rethrows its ImageFileError.
     bool Take(const std::string& path, float scale, Image& out);
-    // Makes the drawn pictures of the list that it has not handed before into their textures and
-    // hands them to upload, one after another until those of this call hold pixelBudget pixels (the
-    // first always goes). True once every picture of the list was drawn and handed by earlier calls
-    // (failed ones count as handed).
+    // Hands the textures of the list's drawn pictures to upload, each once, one after another until
+    // those of this call hold pixelBudget pixels (the first always goes). A texture is made (read
+    // back from the cache, its rows turned over) on a worker of its own a little before its turn, so
+    // only a few wait in memory at once. True once every picture of the list was drawn and handed by
+    // earlier calls (failed ones count as handed).
     bool UploadAhead(const std::vector<std::string>& paths, size_t pixelBudget,
                      const std::function<void(Texture&)>& upload);
     // The texture UploadAhead made of the file's picture at that scale; null when it made none. A
@@ -73,9 +74,10 @@ private:
     struct Picture {
         float scale = 1.0f;
         PictureCache cache;
-        std::future<Drawn> drawn;  // taken by Take or UploadAhead
-        int wanted = 0;            // lists that asked for it and were not dropped
-        bool handed = false;       // UploadAhead went past it
+        std::future<Drawn> drawn;                      // taken by Take or UploadAhead
+        int wanted = 0;                                // lists that asked for it and were not dropped
+        std::future<std::shared_ptr<Texture>> making;  // for UploadAhead
+        bool handed = false;                           // UploadAhead went past it
         std::shared_ptr<Texture> texture;
         std::exception_ptr failure;
     };
@@ -83,7 +85,9 @@ private:
     mutable std::mutex _mutex;
     PictureCache _cache;
     std::map<std::string, Picture> _pictures;
-    WorkerPool _workers;  // last: its threads stop before the rest goes
+    // Last: their threads stop before the rest goes.
+    WorkerPool _workers;
+    WorkerPool _texturer{1};
 };
 
 }  // namespace engine

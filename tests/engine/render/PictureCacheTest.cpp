@@ -2,9 +2,11 @@
 // entry that does not read back whole is ignored and written anew.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/PictureCache.h"
@@ -168,7 +170,10 @@ TEST_F(PictureFiles, ATextureMadeAheadIsTheOneLoadingTheFileGives) {
     shared.Prepare({path});
     shared.Wait({path});
     std::vector<engine::Texture*> uploaded;
-    EXPECT_FALSE(shared.UploadAhead({path}, 1000, [&](engine::Texture& t) { uploaded.push_back(&t); }));
+    for (int i = 0; i < 2000 && uploaded.empty(); ++i) {
+        EXPECT_FALSE(shared.UploadAhead({path}, 1000, [&](engine::Texture& t) { uploaded.push_back(&t); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_EQ(uploaded.size(), 1u);
     std::shared_ptr<engine::Texture> loaded = engine::LoadTexture(path);
     shared.SetCache(engine::PictureCache());
