@@ -29,21 +29,21 @@ TEST_P(ScaleForScreen, IsTheScreenPixelsPerArtPixelRoundedUpToATwelfth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ScaleForScreen,
-                         ::testing::Values(ScreenCase{720, 8 / 12.0f},   // a 1280x720 window: a step exactly
-                                           ScreenCase{721, 9 / 12.0f},   // a pixel more: the next step up
-                                           ScreenCase{810, 9 / 12.0f},   // a phone held up, 4:3 at its width
-                                           ScreenCase{540, 0.5f},        // half the art
-                                           ScreenCase{1080, 1.0f},       // the art's own size
-                                           ScreenCase{1440, 1.0f},       // larger screens never draw larger
-                                           ScreenCase{2160, 1.0f},       //
-                                           ScreenCase{90, 1 / 12.0f},    // a tiny window: the smallest step
-                                           ScreenCase{10, 1 / 12.0f},    //
-                                           ScreenCase{0, 1.0f}));        // no picture yet
+                         ::testing::Values(ScreenCase{720, 8 / 12.0f},  // a 1280x720 window: a step exactly
+                                           ScreenCase{721, 9 / 12.0f},  // a pixel more: the next step up
+                                           ScreenCase{810, 9 / 12.0f},  // a phone held up, 4:3 at its width
+                                           ScreenCase{540, 0.5f},       // half the art
+                                           ScreenCase{1080, 1.0f},      // the art's own size
+                                           ScreenCase{1440, 1.0f},      // larger screens never draw larger
+                                           ScreenCase{2160, 1.0f},      //
+                                           ScreenCase{90, 1 / 12.0f},   // a tiny window: the smallest step
+                                           ScreenCase{10, 1 / 12.0f},   //
+                                           ScreenCase{0, 1.0f}));       // no picture yet
 
 TEST(PictureScale, FollowsTheViewAndTheArtsPixelsPerUnit) {
     EXPECT_FLOAT_EQ(engine::PictureScaleFor(720, 12.8f), 0.5f + 1 / 12.0f);  // 720 of 1280: 0.5625 rounds up
     EXPECT_FLOAT_EQ(engine::PictureScaleFor(540, 10.8f, 50.0f), 1.0f);       // art of 50 px a unit
-    EXPECT_FLOAT_EQ(engine::PictureScaleFor(720, 0.0f), 1.0f);                // no view
+    EXPECT_FLOAT_EQ(engine::PictureScaleFor(720, 0.0f), 1.0f);               // no view
 }
 
 TEST(PictureScale, RefusesScalesOutsideZeroToOne) {
@@ -70,9 +70,8 @@ struct ScaledAssets : ::testing::Test {
     void SetUp() override {
         content.Write("sprites/drawing.svg", kDrawing);
         // The same drawing sized by its view box alone: its size cannot be scaled.
-        content.Write("sprites/boxed.svg",
-                      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">)"
-                      R"(<rect width="40" height="20" fill="#00ff00"/></svg>)");
+        content.Write("sprites/boxed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">)"
+                                           R"(<rect width="40" height="20" fill="#00ff00"/></svg>)");
         content.Write("sprites/sheet.svg", kDrawing);
         content.Write("sprites/sheet.svg.sprite.json",
                       R"({"sprites": {"left": {"x": 0, "y": 0, "width": 20, "height": 20}}})");
@@ -104,15 +103,14 @@ TEST_P(ScaledAsset, KeepsItsWorldSizeWithTheTextureAtTheScaleItCouldBeDrawnAt) {
     EXPECT_FLOAT_EQ(sprite->WorldSize().y, 0.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ScaledAsset,
-    ::testing::Values(LoadCase{"sprites/drawing.svg", 20, 10, 0.5f},
-                      // Drawn at its own size: its size is only a view box.
-                      LoadCase{"sprites/boxed.svg", 40, 20, 1.0f},
-                      // A sheet's rectangles count the picture's own pixels.
-                      LoadCase{"sprites/sheet.svg#left", 40, 20, 1.0f},
-                      // Only drawings can be drawn at another size.
-                      LoadCase{"sprites/picture.png", 40, 20, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(Files, ScaledAsset,
+                         ::testing::Values(LoadCase{"sprites/drawing.svg", 20, 10, 0.5f},
+                                           // Drawn at its own size: its size is only a view box.
+                                           LoadCase{"sprites/boxed.svg", 40, 20, 1.0f},
+                                           // A sheet's rectangles count the picture's own pixels.
+                                           LoadCase{"sprites/sheet.svg#left", 40, 20, 1.0f},
+                                           // Only drawings can be drawn at another size.
+                                           LoadCase{"sprites/picture.png", 40, 20, 1.0f}));
 
 TEST_F(ScaledAssets, AHalfSizePictureShowsTheSameDrawing) {
     const ScaleFor half(0.5f);
