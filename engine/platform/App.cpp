@@ -1,5 +1,6 @@
 #include "engine/platform/App.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -282,13 +283,16 @@ void App::FitPicture() {
 
 void App::ChoosePictureScale(float pictureHeight) {
     // Pictures loaded from now on are drawn as finely as the screen shows them; those loaded already
-    // keep their scale (each sprite knows its own). Headless runs draw at the art's size, so their
-    // frames are the same whatever the screen size.
+    // keep their scale (each sprite knows its own). The interface shows the art at the view it is
+    // drawn for, and a scene may zoom the camera in closer (a wide screen): whichever shows the art
+    // larger decides. Headless runs draw at the art's size, so their frames are the same whatever
+    // the screen size.
     float scale = 1.0f;
     if (_options.pictureScale)
         scale = *_options.pictureScale;
     else if (!_backend->IsHeadless())
-        scale = PictureScaleFor(pictureHeight, _artViewUnitsTall);
+        scale =
+            PictureScaleFor(pictureHeight, std::min(_artViewUnitsTall, 2.0f * _camera->OrthographicSize()));
     if (scale != PictureScale()) {
         SetPictureScale(scale);
         char text[64];
