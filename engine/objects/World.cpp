@@ -16,6 +16,10 @@ World::World()
 }
 
 World::~World() {
+    // A scene that was to go live (built ahead, or handed over during a frame) goes first, while
+    // everything it was made in is still whole.
+    _pendingLoad = nullptr;
+    _pendingReady = nullptr;
     // Tear down like a scene change, so every destroy callback runs before anything is freed.
     _replacing = true;
     _active->_live = false;

@@ -1,5 +1,6 @@
 #include "engine/platform/App.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -31,6 +32,9 @@ namespace engine {
 
 namespace {
 constexpr const char* kTag = "App";
+// Textures sent ahead of a scene in one frame: about a million pixels (a little more than a picture
+// the size of a 1280x720 window), which a software renderer takes 5-8 ms to receive.
+constexpr size_t kUploadAheadPixelsPerFrame = 1 << 20;
 
 // Pictures are the game's big blocks (8 MB for a full-screen one). The C library would otherwise
 // raise its mapping threshold after the first such block is freed and serve the next level's pictures
@@ -135,11 +139,19 @@ void App::PreparePicturesAhead(Content& content) {
     // A scene's pictures are drawn on worker threads before it is built. A window keeps showing the
     // current scene until they are ready; a headless run waits for them in the frame that loads the
     // scene, so its frames are the same on every run (the one switch file reads follow too).
-    content.SetScenePreparer([](const std::vector<std::string>& files) {
+    // In a window the textures also go to the graphics card in those frames, a few a frame, so the
+    // first frame of the scene has none left to send.
+    std::weak_ptr<Backend> screen = _backend;
+    content.SetScenePreparer([screen](const std::vector<std::string>& files) {
         PicturePreparer::Shared().Prepare(files);
         Content::ScenePreparation preparation;
         if (!FramesWaitForBackgroundWork())
-            preparation.ready = [files] { return PicturePreparer::Shared().Ready(files); };
+            preparation.ready = [files, screen] {
+                auto backend = screen.lock();
+                if (!backend) return PicturePreparer::Shared().Ready(files);
+                return PicturePreparer::Shared().UploadAhead(
+                    files, kUploadAheadPixelsPerFrame, [&](Texture& texture) { backend->Upload(texture); });
+            };
         preparation.done = [files] { PicturePreparer::Shared().Drop(files); };
         return preparation;
     });
@@ -271,13 +283,16 @@ void App::FitPicture() {
 
 void App::ChoosePictureScale(float pictureHeight) {
     // Pictures loaded from now on are drawn as finely as the screen shows them; those loaded already
-    // keep their scale (each sprite knows its own). Headless runs draw at the art's size, so their
-    // frames are the same whatever the screen size.
+    // keep their scale (each sprite knows its own). The interface shows the art at the view it is
+    // drawn for, and a scene may zoom the camera in closer (a wide screen): whichever shows the art
+    // larger decides. Headless runs draw at the art's size, so their frames are the same whatever
+    // the screen size.
     float scale = 1.0f;
     if (_options.pictureScale)
         scale = *_options.pictureScale;
     else if (!_backend->IsHeadless())
-        scale = PictureScaleFor(pictureHeight, _artViewUnitsTall);
+        scale =
+            PictureScaleFor(pictureHeight, std::min(_artViewUnitsTall, 2.0f * _camera->OrthographicSize()));
     if (scale != PictureScale()) {
         SetPictureScale(scale);
         char text[64];

@@ -128,7 +128,7 @@ private:
     std::shared_ptr<InputScriptRunner> _inputScript;
     AspectRange _aspectRange;
     // The camera's view the art is drawn for (world units tall), as it is before any scene zooms it:
-    // the picture scale is worked out for it, so resizes in different scenes agree.
+    // the interface shows the art at that view whatever the camera does.
     float _artViewUnitsTall = 2.0f * _camera->OrthographicSize();
     bool _started = false;
     bool _quit = false;

@@ -53,8 +53,41 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _alive = std::make_shared<int>(0);
+    WarmUp();
     Log::Info("SdlBackend",
               "video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " + RendererName());
+}
+
+void SdlBackend::WarmUp() {
+    // A software OpenGL renderer makes its drawing code on first use, which made the first frame
+    // that showed pictures 30-50 ms longer. The kinds of drawing every frame does (a replacing fill, a
+    // blended textured and untextured triangle) are drawn once here, read back so they really run,
+    // and a black frame shows until the first one.
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 2, 2);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        const Rgba8 half[4] = {
+            {255, 255, 255, 128}, {255, 255, 255, 128}, {255, 255, 255, 128}, {255, 255, 255, 128}};
+        SDL_UpdateTexture(texture, nullptr, half, 2 * static_cast<int>(sizeof(Rgba8)));
+    }
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const SDL_Rect square{0, 0, 64, 64};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &square);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex triangle[3] = {
+        {{0, 0}, white, {0, 0}}, {{64, 0}, white, {1, 0}}, {{0, 64}, white, {0, 1}}};
+    if (texture) SDL_RenderGeometry(_renderer, texture, triangle, 3, nullptr, 0);
+    SDL_RenderGeometry(_renderer, nullptr, triangle, 3, nullptr, 0);
+    Rgba8 pixel;
+    const SDL_Rect one{0, 0, 1, 1};
+    (void)SDL_RenderReadPixels(_renderer, &one, kPixelFormat, &pixel, static_cast<int>(sizeof(Rgba8)));
+    if (texture) SDL_DestroyTexture(texture);
+    SDL_RenderClear(_renderer);
+    SDL_RenderPresent(_renderer);
 }
 
 SdlBackend::~SdlBackend() {

@@ -37,6 +37,7 @@ public:
     Image ReadFrame() override;
     void Present() override;
     bool TakeRedrawRequest() override { return std::exchange(_redraw, false); }
+    void Upload(Texture& texture) override { UploadTexture(texture); }
 
     bool SetClipboardText(const std::string& text) override;
     std::string GetClipboardText() const override;
@@ -53,6 +54,7 @@ public:
     std::string RendererName() const;
 
 private:
+    void WarmUp();
     void HandleEvent(const SDL_Event& event, Pointer& pointer, const PlatformCallbacks& callbacks);
     glm::vec2 WindowToPixels(float x, float y) const;
     glm::vec2 ScreenToPicture(glm::vec2 screen) const;

@@ -210,13 +210,20 @@ Image ImageFromTexture(const Texture& texture) {
     return image;
 }
 
-std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale) {
-    std::shared_ptr<Texture> texture = TextureFromImage(LoadImageFile(path, scale), FileStem(path));
+std::shared_ptr<Texture> PictureTexture(const std::string& path, Image&& image, float scale) {
+    std::shared_ptr<Texture> texture = TextureFromImage(std::move(image), FileStem(path));
     texture->SetArtScale(scale);
     // Pixels a window let go after their upload are read from the file again (a drawn SVG from the
     // picture cache) by whoever needs them later.
     texture->SetPixelSource([path, scale] { return BottomUpPixels(LoadImageFile(path, scale)); });
     return texture;
+}
+
+std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale) {
+    if (IsSvgPath(path))
+        if (std::shared_ptr<Texture> uploaded = PicturePreparer::Shared().TakeUploaded(path, scale))
+            return uploaded;
+    return PictureTexture(path, LoadImageFile(path, scale), scale);
 }
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot, float pixelsPerUnit,

@@ -20,8 +20,11 @@ public:
 };
 
 // A texture of the whole picture, named after the file (without folder and extension). An SVG is
-// rasterised at scale times its own size, and the texture's ArtScale is that scale.
+// rasterised at scale times its own size, and the texture's ArtScale is that scale. A picture the
+// picture preparer made into a texture ahead (and a window uploaded) is taken instead.
 std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale = 1.0f);
+// The texture LoadTexture makes of the file's picture once drawn (at scale), the pixels moved in.
+std::shared_ptr<Texture> PictureTexture(const std::string& path, Image&& image, float scale);
 // A sprite over the whole texture of the file. pixelsPerUnit counts the file's own pixels, so a scaled
 // SVG comes out sharper (or blurrier), not larger or smaller.
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot = {0.5f, 0.5f},

@@ -5,9 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <semaphore>
 #include <sstream>
-#include <thread>
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/PictureScale.h"
@@ -22,16 +20,7 @@ bool IsSvg(const std::string& path) {
     return ext == ".svg";
 }
 
-// A few pictures are drawn at once: each one being drawn holds its pixels twice (the drawing library's
-// and ours) besides the library's own work, and more at once would not come sooner on a phone's cores.
-std::counting_semaphore<> drawingSlots(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                                                  4));
-
 PicturePreparer::Drawn Draw(const std::string& path, float scale, const PictureCache& cache) {
-    drawingSlots.acquire();
-    struct Slot {
-        ~Slot() { drawingSlots.release(); }
-    } slot;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ImageFileError("Cannot load image '" + path + "': the file cannot be opened");
     std::ostringstream text;
@@ -44,6 +33,17 @@ PicturePreparer::Drawn Draw(const std::string& path, float scale, const PictureC
     return drawn;
 }
 
+bool IsDone(const std::future<PicturePreparer::Drawn>& drawn) {
+    return !drawn.valid() || drawn.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// The drawn picture itself; false when its cache entry was spoilt since it was written.
+bool Unpack(PicturePreparer::Drawn drawn, const PictureCache& cache, float scale, Image& out) {
+    if (drawn.onDisk) return cache.Read(drawn.document, scale, out);
+    out = std::move(drawn.image);  // the pixels are moved, not copied
+    return true;
+}
+
 }  // namespace
 
 PicturePreparer& PicturePreparer::Shared() {
@@ -51,11 +51,11 @@ PicturePreparer& PicturePreparer::Shared() {
     return shared;
 }
 
-PicturePreparer::~PicturePreparer() {
-    // The workers hold nothing of ours but a copy of the cache; their futures wait for them here.
-    std::lock_guard lock(_mutex);
-    _pictures.clear();
-}
+// A few pictures are drawn at once: each one being drawn holds its pixels twice (the drawing library's
+// and ours) besides the library's own work, and more at once would not come sooner on a phone's cores.
+PicturePreparer::PicturePreparer() : _workers(WorkerPool::BackgroundThreads()) {}
+
+PicturePreparer::~PicturePreparer() = default;
 
 void PicturePreparer::SetCache(PictureCache cache) {
     std::lock_guard lock(_mutex);
@@ -70,64 +70,122 @@ PictureCache PicturePreparer::Cache() const {
 void PicturePreparer::Prepare(const std::vector<std::string>& paths) {
     std::lock_guard lock(_mutex);
     for (const std::string& path : paths) {
-        if (!IsSvg(path) || _pictures.contains(path)) continue;
+        if (!IsSvg(path)) continue;
+        if (auto it = _pictures.find(path); it != _pictures.end()) {
+            ++it->second.wanted;
+            continue;
+        }
         const float scale = PictureScaleOfFile(path);
-        _pictures.emplace(path,
-                          Picture{scale, _cache, std::async(std::launch::async, Draw, path, scale, _cache)});
+        Picture picture;
+        picture.scale = scale;
+        picture.cache = _cache;
+        picture.drawn = _workers.Post([path, scale, cache = _cache] { return Draw(path, scale, cache); });
+        picture.wanted = 1;
+        _pictures.emplace(path, std::move(picture));
     }
 }
 
 bool PicturePreparer::Ready(const std::vector<std::string>& paths) const {
     std::lock_guard lock(_mutex);
-    for (const std::string& path : paths) {
+    return std::all_of(paths.begin(), paths.end(), [this](const std::string& path) {
         auto it = _pictures.find(path);
-        if (it != _pictures.end() &&
-            it->second.drawn.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return false;
-    }
-    return true;
+        return it == _pictures.end() || IsDone(it->second.drawn);
+    });
 }
 
 void PicturePreparer::Wait(const std::vector<std::string>& paths) const {
     for (const std::string& path : paths) {
         std::unique_lock lock(_mutex);
         auto it = _pictures.find(path);
-        if (it == _pictures.end()) continue;
+        if (it == _pictures.end() || !it->second.drawn.valid()) continue;
         it->second.drawn.wait();  // the worker does not need the lock to finish
     }
 }
 
 bool PicturePreparer::Take(const std::string& path, float scale, Image& out) {
-    std::future<Drawn> picture;
-    PictureCache cache;
+    Picture picture;
     {
         std::lock_guard lock(_mutex);
         auto it = _pictures.find(path);
         // One drawn at another scale (the window changed size since) waits for Drop.
         if (it == _pictures.end() || it->second.scale != scale) return false;
-        picture = std::move(it->second.drawn);
-        cache = it->second.cache;
+        picture = std::move(it->second);
         _pictures.erase(it);
     }
-    Drawn drawn = picture.get();  // rethrows what the worker threw
-    // An entry spoilt since it was written is not handed over: the caller draws the picture anew.
-    if (drawn.onDisk) return cache.Read(drawn.document, scale, out);
-    out = std::move(drawn.image);  // the pixels are moved, not copied
-    return true;
+    if (picture.failure) std::rethrow_exception(picture.failure);
+    if (!picture.drawn.valid()) return false;  // made into a texture already
+    // Rethrows what the worker threw. An entry spoilt since it was written is not handed over: the
+    // caller draws the picture anew.
+    return Unpack(picture.drawn.get(), picture.cache, scale, out);
+}
+
+bool PicturePreparer::UploadAhead(const std::vector<std::string>& paths, size_t pixelBudget,
+                                  const std::function<void(Texture&)>& upload) {
+    // Textures made ahead of their upload and not handed yet, at most: each waits in memory.
+    constexpr int kMadeAhead = 6;
+    std::vector<std::shared_ptr<Texture>> handed;
+    bool all = true;
+    {
+        std::lock_guard lock(_mutex);
+        size_t pixels = 0;
+        int making = 0;
+        for (const std::string& path : paths) {
+            auto it = _pictures.find(path);
+            if (it == _pictures.end() || it->second.handed) continue;
+            Picture& picture = it->second;
+            all = false;
+            if (!picture.making.valid()) {
+                if (!IsDone(picture.drawn) || making >= kMadeAhead) continue;
+                picture.making =
+                    _texturer.Post([path, drawn = std::move(picture.drawn), cache = picture.cache,
+                                    scale = picture.scale]() mutable -> std::shared_ptr<Texture> {
+                        Image image;
+                        if (!Unpack(drawn.get(), cache, scale, image))
+                            return nullptr;  // drawn anew when loaded
+                        return PictureTexture(path, std::move(image), scale);
+                    });
+            }
+            ++making;
+            if (picture.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready ||
+                (!handed.empty() && pixels >= pixelBudget))
+                continue;
+            --making;
+            picture.handed = true;
+            try {
+                picture.texture = picture.making.get();
+            } catch (...) {
+                picture.failure = std::current_exception();  // reported when the scene loads it
+            }
+            if (!picture.texture) continue;
+            pixels += static_cast<size_t>(picture.texture->Width()) *
+                      static_cast<size_t>(picture.texture->Height());
+            handed.push_back(picture.texture);
+        }
+    }
+    for (const auto& texture : handed)
+        upload(*texture);
+    // The frame that sends the last of them is not the one that builds the scene too.
+    return all;
+}
+
+std::shared_ptr<Texture> PicturePreparer::TakeUploaded(const std::string& path, float scale) {
+    std::lock_guard lock(_mutex);
+    auto it = _pictures.find(path);
+    if (it == _pictures.end() || it->second.scale != scale || !it->second.handed) return nullptr;
+    std::shared_ptr<Texture> texture = std::move(it->second.texture);
+    std::exception_ptr failure = it->second.failure;
+    _pictures.erase(it);
+    if (failure) std::rethrow_exception(failure);
+    return texture;
 }
 
 void PicturePreparer::Drop(const std::vector<std::string>& paths) {
-    std::vector<std::future<Drawn>> dropped;
-    {
-        std::lock_guard lock(_mutex);
-        for (const std::string& path : paths)
-            if (auto it = _pictures.find(path); it != _pictures.end()) {
-                dropped.push_back(std::move(it->second.drawn));
-                _pictures.erase(it);
-            }
+    std::lock_guard lock(_mutex);
+    for (const std::string& path : paths) {
+        auto it = _pictures.find(path);
+        if (it == _pictures.end() || --it->second.wanted > 0) continue;
+        _pictures.erase(it);  // a worker still drawing it keeps what it needs until it is done
     }
-    for (auto& picture : dropped)
-        picture.wait();
 }
 
 }  // namespace engine

@@ -14,6 +14,10 @@ public:
     // True once after the shown picture was lost or changed size (the window exposed, restored or
     // resized): the next frame is drawn and presented even if nothing in it changed.
     virtual bool TakeRedrawRequest() { return false; }
+    // Puts the texture where the screen draws from ahead of its first draw (the pictures of a scene
+    // about to go live, a few a frame); a screen that draws from the texture's own pixels has nothing
+    // to do.
+    virtual void Upload(Texture& texture) { (void)texture; }
 };
 
 }  // namespace engine

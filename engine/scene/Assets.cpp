@@ -128,6 +128,7 @@ std::string AssetLoadContext::ReadText() const {
 }
 
 Json AssetLoadContext::ReadJson() const {
+    if (std::optional<Json> parsed = _assets.TakeParsed(FullPath())) return std::move(*parsed);
     return ParseContentJson(ReadText(), _file);
 }
 
@@ -139,7 +140,28 @@ Assets::Assets(World& world, std::filesystem::path contentDir)
 Assets::~Assets() = default;
 
 std::filesystem::path Assets::FullPath(const std::string& file) const {
-    return _contentDir / NormalFile(file);
+    return FullPathIn(_contentDir, file);
+}
+
+std::filesystem::path Assets::FullPathIn(const std::filesystem::path& contentDir, const std::string& file) {
+    return contentDir / NormalFile(file);
+}
+
+void Assets::AddParsed(std::map<std::filesystem::path, Json> files) {
+    _parsed.merge(files);
+}
+
+std::optional<Json> Assets::TakeParsed(const std::filesystem::path& file) {
+    auto it = _parsed.find(file);
+    if (it == _parsed.end()) return std::nullopt;
+    Json json = std::move(it->second);
+    _parsed.erase(it);
+    return json;
+}
+
+void Assets::ForgetParsed(const std::vector<std::filesystem::path>& files) {
+    for (const auto& file : files)
+        _parsed.erase(file);
 }
 
 bool Assets::Holds(const std::string& file) const {

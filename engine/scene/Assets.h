@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -125,8 +126,18 @@ public:
     // "sprites/a.svg" -> the file in the content folder. Throws AssetError for a path that is absolute
     // or climbs out of the folder, so content can never read files elsewhere.
     std::filesystem::path FullPath(const std::string& file) const;
+    // The same for any content folder; safe on any thread.
+    static std::filesystem::path FullPathIn(const std::filesystem::path& contentDir, const std::string& file);
     // How problems name a file: relative to the content folder when it lies inside it.
     std::string DisplayName(const std::filesystem::path& file) const;
+
+    // Files read and parsed ahead (on a worker, for a scene about to be built), by full path: the
+    // next JSON read of one takes its document instead of reading the file. A file that did not parse
+    // is not among them, so its read reports the problem as always.
+    void AddParsed(std::map<std::filesystem::path, Json> files);
+    std::optional<Json> TakeParsed(const std::filesystem::path& file);
+    // Those of the list not taken are forgotten (the load that read them is over).
+    void ForgetParsed(const std::vector<std::filesystem::path>& files);
 
 private:
     struct Entry {
@@ -140,6 +151,7 @@ private:
     World& _world;
     std::filesystem::path _contentDir;
     std::map<std::pair<std::type_index, std::string>, Entry> _cache;
+    std::map<std::filesystem::path, Json> _parsed;
     // Assets being loaded, outermost first, to catch cycles. By type and id: a sprite is made from the
     // texture of the same file without referring back to itself.
     std::vector<std::pair<std::type_index, std::string>> _loading;

@@ -1,5 +1,7 @@
 #include "engine/scene/Content.h"
 
+#include <chrono>
+#include <exception>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -7,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/objects/World.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/tasks/BackgroundWork.h"
 
 namespace engine {
 
@@ -24,14 +27,6 @@ Content::~Content() {
 }
 
 namespace {
-
-// Runs the preparation's `done` when the last copy of the load that needed it goes.
-struct PreparationGuard {
-    std::function<void()> done;
-    ~PreparationGuard() {
-        if (done) done();
-    }
-};
 
 // Every quoted asset path in a file's text that ends with the extension (a sub-asset after '#' kept
 // apart): scene and template files name their pictures and templates that way.
@@ -55,54 +50,136 @@ std::string ReadWhole(const std::filesystem::path& path) {
     return text.str();
 }
 
+// Only a head start is lost: the scene reads its files as it is built.
+void LostHeadStart(const std::string& scene, const std::exception& e) {
+    Log::Warning("Content", "Cannot read the files of '" + scene + "' ahead: " + e.what());
+}
+
+bool IsDone(const std::future<SceneFiles>& files) {
+    return files.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
 
-std::vector<std::string> Content::PicturesToPrepare(const std::string& name) {
-    // The scene file, and every asset file it names, and those they name (templates, animations,
+SceneFiles ReadSceneFiles(const std::filesystem::path& sceneFile, const std::filesystem::path& contentDir) {
+    // The scene file, every asset file it names, and those they name (templates, animations,
     // configurations): wherever a picture of the scene may be named.
-    std::vector<std::string> texts{ReadWhole(_catalogue.FileOf(name))};
-    std::set<std::string> files;
+    std::vector<std::filesystem::path> paths{sceneFile};
+    std::vector<std::string> texts{ReadWhole(sceneFile)};
+    std::set<std::string> named;
     for (size_t i = 0; i < texts.size(); ++i)
         for (std::string& file : QuotedFiles(texts[i], ".json"))
-            if (files.insert(file).second) try {
-                    texts.push_back(ReadWhole(_assets.FullPath(file)));
+            if (named.insert(file).second) try {
+                    paths.push_back(Assets::FullPathIn(contentDir, file));
+                    texts.push_back(ReadWhole(paths.back()));
                 } catch (const AssetError&) {
                     // a path outside the content folder: its load reports it
                 }
+    SceneFiles out;
     std::set<std::string> seen;
-    std::vector<std::string> pictures;
-    for (const std::string& text : texts)
-        for (const std::string& file : QuotedFiles(text, ".svg")) {
-            if (!seen.insert(file).second || _assets.Holds(file)) continue;
-            try {
-                pictures.push_back(_assets.FullPath(file).string());
-            } catch (const AssetError&) {
-            }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (std::string& file : QuotedFiles(texts[i], ".svg"))
+            if (seen.insert(file).second) out.pictures.push_back(std::move(file));
+        try {
+            out.parsed.emplace(paths[i], Json::parse(texts[i]));
+        } catch (const Json::exception&) {
+            // missing or broken: the load reads it and reports it
         }
-    return pictures;
+    }
+    return out;
+}
+
+// A load in flight. Its preparation's `done` runs, and the files read ahead for it are forgotten,
+// when the last copy of it goes; a scene built ahead of the frame it goes live in (or the error its
+// build gave) waits here.
+struct Content::PendingLoad {
+    std::shared_ptr<Content*> self;
+    std::future<SceneFiles> files;  // being read on the worker
+    std::vector<std::filesystem::path> parsed;
+    std::function<bool()> prepared;
+    std::function<void()> done;
+    std::unique_ptr<Scene> built;
+    std::exception_ptr failure;
+    ~PendingLoad() {
+        if (done) done();
+        if (*self) (*self)->_assets.ForgetParsed(parsed);
+    }
+};
+
+void Content::BeginPreparing(PendingLoad& pending, SceneFiles files) {
+    std::vector<std::string> pictures;
+    for (const std::string& file : files.pictures) {
+        if (_assets.Holds(file)) continue;
+        try {
+            pictures.push_back(_assets.FullPath(file).string());
+        } catch (const AssetError&) {
+        }
+    }
+    for (const auto& [path, json] : files.parsed)
+        pending.parsed.push_back(path);
+    _assets.AddParsed(std::move(files.parsed));
+    ScenePreparation preparation = _preparer(pictures);
+    pending.prepared = std::move(preparation.ready);
+    pending.done = std::move(preparation.done);
 }
 
 void Content::LoadScene(const std::string& name) {
-    (void)_catalogue.FileOf(name);
+    const std::filesystem::path file = _catalogue.FileOf(name);
+    if (!_preparer) {
+        _world.RequestSceneLoad(name, [self = _self, name](World&) {
+            if (!*self) throw InvalidOperationException("The content catalogue is gone");
+            return (*self)->BuildScene(name);
+        });
+        return;
+    }
+    auto pending = std::make_shared<PendingLoad>();
+    pending->self = _self;
     std::function<bool()> ready;
-    auto guard = std::make_shared<PreparationGuard>();
-    if (_preparer) {
-        std::vector<std::string> pictures;
+    if (FramesWaitForBackgroundWork()) {
+        // The frame that asks waits for the files, so every run gives the same frames.
+        SceneFiles files;
         try {
-            pictures = PicturesToPrepare(name);
+            files = ReadSceneFiles(file, _assets.ContentDir());
         } catch (const std::exception& e) {
-            // Only a head start is lost: the pictures load with the scene.
-            Log::Warning("Content", "Cannot list the pictures of '" + name + "': " + e.what());
+            LostHeadStart(name, e);
         }
-        ScenePreparation preparation = _preparer(pictures);
-        ready = std::move(preparation.ready);
-        guard->done = std::move(preparation.done);
+        BeginPreparing(*pending, std::move(files));
+        ready = std::move(pending->prepared);
+    } else {
+        // A window keeps drawing the current scene while the scene's files are read and parsed on a
+        // worker and its pictures prepared. Then the scene is built, in a frame that still shows the
+        // current one, and goes live in the next: the frame that first draws it builds nothing.
+        pending->files =
+            _reader.Post([file, folder = _assets.ContentDir()] { return ReadSceneFiles(file, folder); });
+        ready = [name, pending] {
+            Content* content = *pending->self;
+            if (!content || pending->built || pending->failure) return true;
+            if (pending->files.valid()) {
+                if (!IsDone(pending->files)) return false;
+                SceneFiles files;
+                try {
+                    files = pending->files.get();
+                } catch (const std::exception& e) {
+                    LostHeadStart(name, e);
+                }
+                content->BeginPreparing(*pending, std::move(files));
+            }
+            if (pending->prepared && !pending->prepared()) return false;
+            try {
+                pending->built = content->BuildScene(name);
+            } catch (...) {
+                pending->failure = std::current_exception();  // reported when the load goes on
+            }
+            return false;
+        };
     }
     _world.RequestSceneLoad(
         name,
-        [self = _self, name, guard](World&) {
-            if (!*self) throw InvalidOperationException("The content catalogue is gone");
-            return (*self)->BuildScene(name);
+        [name, pending](World&) {
+            if (pending->failure) std::rethrow_exception(pending->failure);
+            if (pending->built) return std::move(pending->built);
+            if (!*pending->self) throw InvalidOperationException("The content catalogue is gone");
+            return (*pending->self)->BuildScene(name);
         },
         std::move(ready));
 }

@@ -13,6 +13,7 @@
 // that survived. A Content belongs to one world and must be destroyed before it.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneCatalogue.h"
 #include "engine/scene/SceneLoading.h"
+#include "engine/tasks/WorkerPool.h"
 
 namespace engine {
 
@@ -29,6 +31,15 @@ class Object;
 class Scene;
 class World;
 struct SceneFileContents;
+
+// What a scene's files hold, read before the scene is built: the scene file and every asset file it
+// names, and those they name, parsed (by full path; those that do not parse are left out), and every
+// picture any of them names, as named ("sprites/a.svg"). Safe on any thread.
+struct SceneFiles {
+    std::vector<std::string> pictures;
+    std::map<std::filesystem::path, Json> parsed;
+};
+SceneFiles ReadSceneFiles(const std::filesystem::path& sceneFile, const std::filesystem::path& contentDir);
 
 class Content : public ISceneLoading {
 public:
@@ -51,14 +62,15 @@ public:
     // paths) that the scene file and the templates it names refer to, and that are not loaded yet, the
     // preparer starts on them and returns whether they are ready; the load waits for that, the current
     // scene running on. `done` runs when the load no longer needs them (built, failed or replaced).
+    // With a preparer, a load reads and parses the scene's files first, on a worker while the current
+    // scene runs on, or in the frame that asks when frames wait for background work (headless); in
+    // the first case the scene is then built one frame before it goes live.
     struct ScenePreparation {
         std::function<bool()> ready;  // none: ready at once
         std::function<void()> done;
     };
     using ScenePreparer = std::function<ScenePreparation(const std::vector<std::string>& pictures)>;
     void SetScenePreparer(ScenePreparer preparer) { _preparer = std::move(preparer); }
-    // The pictures the scene file refers to (and those of the templates it names), not yet loaded.
-    std::vector<std::string> PicturesToPrepare(const std::string& name);
 
     // The named scene, complete but not live. Throws ContentError.
     std::unique_ptr<Scene> BuildScene(const std::string& name);
@@ -67,6 +79,8 @@ public:
                                               const std::string& file);
 
 private:
+    struct PendingLoad;
+    void BeginPreparing(PendingLoad& pending, SceneFiles files);
     std::unique_ptr<Scene> Keep(SceneFileContents contents);
     void OnSceneLoaded(Scene& scene);
 
@@ -82,6 +96,7 @@ private:
     SceneCatalogue _catalogue;
     std::vector<PendingPersistence> _pendingPersistence;
     ScenePreparer _preparer;
+    WorkerPool _reader{1};  // last: a read still running ends before the rest goes
 };
 
 }  // namespace engine

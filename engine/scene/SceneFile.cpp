@@ -35,7 +35,11 @@ void RunInstallers(Scene& scene, ProblemList& problems) {
 
 SceneFileContents ReadSceneText(World& world, Assets& assets, std::string_view text, const std::string& file,
                                 const std::string& sceneName) {
-    Json json = ParseContentJson(text, file);
+    return ReadSceneJson(world, assets, ParseContentJson(text, file), file, sceneName);
+}
+
+SceneFileContents ReadSceneJson(World& world, Assets& assets, Json json, const std::string& file,
+                                const std::string& sceneName) {
     ProblemList problems(file);
     if (!json.is_object() || !json.contains("objects")) {
         problems.Add("a scene file is an object with an \"objects\" list");
@@ -61,6 +65,8 @@ SceneFileContents ReadSceneText(World& world, Assets& assets, std::string_view t
 SceneFileContents ReadSceneFile(World& world, Assets& assets, const std::filesystem::path& path,
                                 const std::string& sceneName) {
     const std::string file = assets.DisplayName(path);
+    if (std::optional<Json> parsed = assets.TakeParsed(path))
+        return ReadSceneJson(world, assets, std::move(*parsed), file, sceneName);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(file, "cannot open the scene file");
     std::ostringstream text;

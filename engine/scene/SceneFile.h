@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/JsonCodec.h"
 #include "engine/objects/Scene.h"
 
 namespace engine {
@@ -29,6 +30,9 @@ struct SceneFileContents {
 // file is how problems name the file ("scenes/Kitchen.scene.json").
 SceneFileContents ReadSceneText(World& world, Assets& assets, std::string_view text, const std::string& file,
                                 const std::string& sceneName);
+SceneFileContents ReadSceneJson(World& world, Assets& assets, Json json, const std::string& file,
+                                const std::string& sceneName);
+// Takes the file's document from those the assets hold parsed ahead, when they do.
 SceneFileContents ReadSceneFile(World& world, Assets& assets, const std::filesystem::path& path,
                                 const std::string& sceneName);
 

@@ -67,6 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"TallPhone", {1080, 2340}, 9 / 12.0f},
                       ScreenCase{"TinyWindow", {160, 90}, 1 / 12.0f}));
 
+// A scene that zooms the camera in shows the art larger: pictures loaded after it follow. One that
+// zooms out does not make them coarser than the interface, which shows the art at its own view.
+TEST(WindowPictureScale, FollowsACameraZoomedInButNotOneZoomedOut) {
+    auto backend = std::make_shared<WindowStandIn>(glm::ivec2{1680, 720});
+    App app(NoFrames(), backend);
+    ASSERT_FALSE(app.Start().has_value());
+    ASSERT_FLOAT_EQ(engine::PictureScale(), 8 / 12.0f);
+    app.GetCamera().SetOrthographicSize(5.0f);  // 720 of 1000 art pixels: 0.72
+    app.Frame();
+    EXPECT_FLOAT_EQ(engine::PictureScale(), 9 / 12.0f);
+    app.GetCamera().SetOrthographicSize(6.4f);
+    app.Frame();
+    EXPECT_FLOAT_EQ(engine::PictureScale(), 8 / 12.0f);
+}
+
 TEST(HeadlessPictureScale, StaysOneAtAnyScreenSizeUnlessTheOptionsSetOne) {
     {
         auto backend = std::make_shared<engine::HeadlessBackend>(glm::ivec2{640, 360});

@@ -88,6 +88,20 @@ TEST_F(SdlBackendTest, UploadsATextureOnceAndThenOnlyTheChangedRectangle) {
     EXPECT_EQ(frame.At(30, 115), (Rgba8{0, 0, 255, 255}));
 }
 
+TEST_F(SdlBackendTest, ATextureUploadedAheadIsNotUploadedAgainWhenDrawn) {
+    SdlBackend backend(Small());
+    auto tex = TopRedBottomBlue(16);
+    backend.Upload(*tex);
+    EXPECT_EQ(backend.UploadCount(), 1u);
+    EXPECT_FALSE(tex->HasPixels()) << "the card holds it";
+    DrawList list;
+    list.Add(rendertest::ScreenQuad({0, 0}, {160, 160}, Color::White(), tex));
+    backend.Draw(list, Color::Black());
+    EXPECT_EQ(backend.UploadCount(), 1u);
+    EXPECT_EQ(backend.ReadFrame().At(80, 20), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(backend.ReadFrame().At(80, 140), (Rgba8{0, 0, 255, 255}));
+}
+
 TEST_F(SdlBackendTest, ATextureLetsItsPixelsGoOnceUploadedUnlessItKeepsThem) {
     SdlBackend backend(Small());
     auto drawn = TopRedBottomBlue(16);

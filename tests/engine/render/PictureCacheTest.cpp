@@ -2,9 +2,11 @@
 // entry that does not read back whole is ignored and written anew.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/PictureCache.h"
@@ -158,6 +160,32 @@ TEST_F(PictureFiles, WithoutACacheAPreparedPictureWaitsInMemory) {
     ASSERT_TRUE(preparer.Take(path, 1.0f, image));
     EXPECT_EQ(image.width, 24);
     EXPECT_FALSE(std::filesystem::exists(cache.Folder()));
+}
+
+TEST_F(PictureFiles, ATextureMadeAheadIsTheOneLoadingTheFileGives) {
+    // Made from the waiting picture and uploaded before its scene is built: the same pixels, the same
+    // way up, the same name as loading the file, and its pixels come back once released.
+    engine::PicturePreparer& shared = engine::PicturePreparer::Shared();
+    shared.SetCache(cache);
+    shared.Prepare({path});
+    shared.Wait({path});
+    std::vector<engine::Texture*> uploaded;
+    for (int i = 0; i < 2000 && uploaded.empty(); ++i) {
+        EXPECT_FALSE(shared.UploadAhead({path}, 1000, [&](engine::Texture& t) { uploaded.push_back(&t); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(uploaded.size(), 1u);
+    std::shared_ptr<engine::Texture> loaded = engine::LoadTexture(path);
+    shared.SetCache(engine::PictureCache());
+    EXPECT_EQ(loaded.get(), uploaded[0]);
+    EXPECT_EQ(loaded->Name(), "drawing");
+    const auto drawn = engine::TextureFromImage(cache.Rasterise(path, kDrawing, 1.0f));
+    EXPECT_EQ(loaded->GetPixels(), drawn->GetPixels());
+    EXPECT_EQ(loaded->GetPixel(3, 15), (engine::Rgba8{0xc0, 0x30, 0x20, 255})) << "the red half on the left";
+    EXPECT_EQ(loaded->GetPixel(23, 15).a, 0) << "the top right corner is empty";
+    loaded->ReleasePixels();
+    ASSERT_TRUE(loaded->RestorePixels()) << "read again from the file";
+    EXPECT_EQ(loaded->GetPixels(), drawn->GetPixels());
 }
 
 }  // namespace

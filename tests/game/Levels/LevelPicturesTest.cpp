@@ -2,6 +2,9 @@
 // running, and goes live with every sprite in place, none of them drawn in the frame that builds it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "LevelSceneFixture.h"
 #include "engine/objects/Scene.h"
 #include "engine/render/PicturePreparer.h"
@@ -37,6 +40,11 @@ TEST(LevelPictures, ALevelWhosePicturesAreDrawnAheadGoesLiveWithEverySpriteSet) 
     });
     f.holder->ProgressData->Level = f.Levels().GetLevelIndex("Level1");
     f.content->LoadScene("Level1");
+    // The level's files are read on a worker first; then its pictures are handed to the preparer.
+    for (int i = 0; i < 2000 && prepared.empty(); ++i) {
+        f.world.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_GT(prepared.size(), 5u) << "the background, the table, the ingredients";
 
     f.world.RunFrames(3);
@@ -46,7 +54,9 @@ TEST(LevelPictures, ALevelWhosePicturesAreDrawnAheadGoesLiveWithEverySpriteSet) 
     released = true;
     engine::PicturePreparer::Shared().Wait(prepared);
     const uint64_t drawnAhead = engine::SvgRasterisations();
-    f.world.RunFrames(2);
+    f.world.RunFrames(1);
+    EXPECT_NE(f.world.ActiveScene().Find("Before"), nullptr) << "built in this frame, live in the next";
+    f.world.RunFrames(1);
     EXPECT_EQ(f.world.ActiveScene().Name(), "Level1");
     EXPECT_EQ(engine::SvgRasterisations(), drawnAhead) << "the frame that built the level drew no picture";
 
