@@ -22,14 +22,15 @@ void LowerThisThreadsPriority() {
 
 }  // namespace
 
-WorkerPool::WorkerPool(size_t threads) : _size(std::max<size_t>(1, threads)) {}
+WorkerPool::WorkerPool(size_t threads, WorkerPoolOptions options)
+    : _size(std::max<size_t>(1, threads)), _options(options) {}
 
 WorkerPool::~WorkerPool() {
     std::deque<std::function<void()>> dropped;
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
-        dropped.swap(_jobs);
+        if (!_options.finishWaitingJobs) dropped.swap(_jobs);
     }
     _wake.notify_all();
     for (std::thread& thread : _threads)
@@ -50,13 +51,13 @@ void WorkerPool::Enqueue(std::function<void()> job) {
 }
 
 void WorkerPool::Loop() {
-    LowerThisThreadsPriority();
+    if (_options.lowerPriority) LowerThisThreadsPriority();
     for (;;) {
         std::function<void()> job;
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_stopping) return;
+            if (_jobs.empty()) return;  // stopping, and nothing left to do
             job = std::move(_jobs.front());
             _jobs.pop_front();
         }

@@ -19,12 +19,19 @@
 
 namespace engine {
 
+struct WorkerPoolOptions {
+    // At the pool's end: run the jobs still waiting (a save that must reach its file), or drop them.
+    bool finishWaitingJobs = false;
+    // Below the frame thread, for bursts the frame must not wait on.
+    bool lowerPriority = true;
+};
+
 class WorkerPool {
 public:
-    // Threads start with the first job.
-    explicit WorkerPool(size_t threads);
-    // Finishes the jobs already running; a job still waiting is dropped (its future reports
-    // std::future_errc::broken_promise).
+    // Threads start with the first job. With one thread, jobs run one at a time in posting order.
+    explicit WorkerPool(size_t threads, WorkerPoolOptions options = {});
+    // Finishes the jobs already running; a job still waiting runs or is dropped, as the options say
+    // (a dropped job's future reports std::future_errc::broken_promise).
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -46,6 +53,7 @@ private:
     void Loop();
 
     size_t _size;
+    WorkerPoolOptions _options;
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::function<void()>> _jobs;

@@ -48,4 +48,33 @@ TEST(WorkerPool, NoMoreJobsRunAtOnceThanItHasThreads) {
     EXPECT_EQ(most, 2);
 }
 
+// A pool asked to finish its waiting jobs runs them all before its end: a save posted behind a long
+// one still reaches its file.
+TEST(WorkerPool, APoolThatFinishesItsJobsRunsTheOnesStillWaitingAtItsEnd) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> ran{0};
+    std::future<void> first, waiting;
+    std::thread opener;
+    {
+        engine::WorkerPool pool(1, {.finishWaitingJobs = true, .lowerPriority = false});
+        std::promise<void> started;
+        first = pool.Post([&started, &ran, released] {
+            started.set_value();
+            released.wait();
+            ++ran;
+        });
+        waiting = pool.Post([&ran] { ++ran; });
+        started.get_future().wait();  // the first job runs; the second waits behind it
+        opener = std::thread([&release] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            release.set_value();
+        });
+    }  // the pool ends while the second job may still be waiting
+    opener.join();
+    EXPECT_NO_THROW(first.get());
+    EXPECT_NO_THROW(waiting.get());
+    EXPECT_EQ(ran, 2);
+}
+
 }  // namespace
