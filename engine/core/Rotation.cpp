@@ -7,6 +7,12 @@
 namespace engine {
 
 glm::quat RotationFromEuler(glm::vec3 degrees) {
+    // Most objects of a 2D scene turn about z only, or not at all: the same quaternion without the
+    // products of identities (every frame asks it of each drawn object and its parents).
+    if (degrees.x == 0.0f && degrees.y == 0.0f) {
+        if (degrees.z == 0.0f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        return glm::angleAxis(glm::radians(degrees.z), glm::vec3(0, 0, 1));
+    }
     glm::vec3 r = glm::radians(degrees);
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
            glm::angleAxis(r.z, glm::vec3(0, 0, 1));

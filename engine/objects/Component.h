@@ -10,6 +10,7 @@
 // Once Destroy was called on it or its object, a component gets no more first-frame, update or enable
 // callbacks; only the disable and destroy callbacks follow.
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 
@@ -63,6 +64,12 @@ public:
     // frame, and a virtual call costs far less than a cast.
     virtual const Drawable* AsDrawable() const { return nullptr; }
 
+    // Where the concrete type is known (AddComponent, the component registry), the world learns
+    // whether it has an OnUpdate or OnLateUpdate of its own; one that keeps the empty ones is not
+    // called for them each frame. Without this note, both are called.
+    template <class T>
+    void NoteFrameCallbacksOf();
+
 private:
     friend class Object;
     friend class World;
@@ -76,7 +83,35 @@ private:
     bool _started = false;
     bool _destroyRequested = false;
     bool _destroyCalled = false;
+    bool _ownUpdate = true;
+    bool _ownLateUpdate = true;
 };
+
+namespace detail {
+// Whether T, or a class between it and Component, overrides the callback. An override that cannot be
+// named from here (a private one) counts as an override.
+template <class T>
+constexpr bool OverridesUpdate() {
+    if constexpr (requires { &T::OnUpdate; })
+        return !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool OverridesLateUpdate() {
+    if constexpr (requires { &T::OnLateUpdate; })
+        return !std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>;
+    else
+        return true;
+}
+}  // namespace detail
+
+template <class T>
+void Component::NoteFrameCallbacksOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    _ownUpdate = detail::OverridesUpdate<T>();
+    _ownLateUpdate = detail::OverridesLateUpdate<T>();
+}
 
 template <class T>
 requires std::is_base_of_v<Component, T> Handle<T> HandleOf(T& component) {

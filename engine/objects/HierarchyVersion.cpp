@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 std::atomic<uint64_t> version{0};
 std::atomic<uint64_t> layoutVersion{0};
+std::atomic<uint64_t> activationVersion{0};
 }  // namespace
 
 uint64_t HierarchyVersion() {
@@ -24,6 +25,14 @@ uint64_t LayoutVersion() {
 
 void LayoutChanged() {
     layoutVersion.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t ActivationVersion() {
+    return activationVersion.load(std::memory_order_relaxed);
+}
+
+void ActivationChanged() {
+    activationVersion.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace engine

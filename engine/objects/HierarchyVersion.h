@@ -21,6 +21,12 @@ void HierarchyChanged();
 uint64_t LayoutVersion();
 void LayoutChanged();
 
+// A count that moves whenever a component is enabled or disabled (an object turned on or off, a
+// scene going live or torn down, a component destroyed). With the hierarchy version it says whether
+// the set of drawing components, in hierarchy order, is still the one found last time.
+uint64_t ActivationVersion();
+void ActivationChanged();
+
 // A component found over the hierarchy, remembered until the hierarchy changes. Holds a weak handle,
 // so a found component that goes away reads as null.
 template <class T>

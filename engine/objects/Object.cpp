@@ -232,6 +232,14 @@ glm::vec3 Object::EulerAngles() const {
 }
 
 glm::mat4 Object::LocalMatrix() const {
+    if (_localEuler == glm::vec3(0.0f)) {  // unturned: scale, then move
+        glm::mat4 m(1.0f);
+        m[0][0] = _localScale.x;
+        m[1][1] = _localScale.y;
+        m[2][2] = _localScale.z;
+        m[3] = glm::vec4(_localPosition, 1.0f);
+        return m;
+    }
     glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
     m *= glm::toMat4(LocalRotation());
     return glm::scale(m, _localScale);
@@ -294,6 +302,7 @@ void Object::MarkPersistent() {
     std::unique_ptr<Object> self = _scene->ReleaseRoot(*this);
     SetSceneRecursive(target);
     target.AdoptRoot(std::move(self));
+    HierarchyChanged();  // it is now visited with the persistent scene
     // Made persistent while its scene was still being built: the persistent scene is live already.
     GetWorld().BringUp(*this);
 }

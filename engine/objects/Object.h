@@ -77,6 +77,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        owned->template NoteFrameCallbacksOf<T>();
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
@@ -134,10 +135,7 @@ public:
     template <class F>
     bool VisitSubtree(bool includeInactive, F&& visit) const {
         if (!includeInactive && !ActiveInHierarchy()) return true;
-        if (!visit(*this)) return false;
-        for (const auto& child : _children)
-            if (!child->VisitSubtree(includeInactive, visit)) return false;
-        return true;
+        return VisitFromActive(includeInactive, visit);
     }
 
     // --- destruction and persistence ---
@@ -155,6 +153,18 @@ public:
     void MarkPersistent();
 
 private:
+    // VisitSubtree below an object known to be active (or with includeInactive): each child needs only
+    // its own flag, so a visit costs the same at any depth.
+    template <class F>
+    bool VisitFromActive(bool includeInactive, F& visit) const {
+        if (!visit(*this)) return false;
+        if (!includeInactive && !_activeSelf) return true;  // the visit turned this object off
+        for (const auto& child : _children)
+            if ((includeInactive || child->_activeSelf) && !child->VisitFromActive(includeInactive, visit))
+                return false;
+        return true;
+    }
+
     friend class Scene;
     friend class World;
     friend class Component;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/objects/HierarchyVersion.h"
 
 namespace engine {
 
@@ -91,6 +92,7 @@ void World::Sync(Component& c) {
         c._order = _ordered.size();
         _ordered.push_back(&c);
         _pendingFirstFrame.push_back(HandleOf(c));
+        _firstFrameDue = true;
         Handle<Component> self = HandleOf(c);
         SafeCallback(c, "OnCreate", &Component::OnCreate);
         if (!self || c._destroyCalled) return;
@@ -100,9 +102,12 @@ void World::Sync(Component& c) {
     bool shouldEnable = c._enabled && o.HostsCallbacks() && !c.DestroyPending();
     if (shouldEnable && !c._enableCalled) {
         c._enableCalled = true;
+        _firstFrameDue = true;
+        ActivationChanged();
         SafeCallback(c, "OnEnable", &Component::OnEnable);
     } else if (!shouldEnable && c._enableCalled) {
         c._enableCalled = false;
+        ActivationChanged();
         SafeCallback(c, "OnDisable", &Component::OnDisable);
     }
 }
@@ -227,6 +232,7 @@ void World::Forget(Component& c) {
 void World::RunDisable(Component& c) {
     if (!c._enableCalled) return;
     c._enableCalled = false;
+    ActivationChanged();
     SafeCallback(c, "OnDisable", &Component::OnDisable);
 }
 
@@ -301,8 +307,18 @@ void World::CompactOrder() {
         _ordered[i]->_order = i;
 }
 
+bool World::OwnerDestroyPending(const Component& c) const {
+    // An enabled component's object (or a parent) can only be on its way out while it waits in the
+    // destroy queue: torn-down objects have their components disabled and forgotten. With an empty
+    // queue the walk up the parents is skipped.
+    return !_destroyObjects.empty() && c._owner->DestroyPending();
+}
+
 void World::RunFirstFrames() {
-    if (_pendingFirstFrame.empty()) return;
+    // Components waiting on an inactive object stay waiting until something is enabled; a frame
+    // where nothing was does not look at them again.
+    if (_pendingFirstFrame.empty() || !_firstFrameDue) return;
+    _firstFrameDue = false;
     // Components created by these callbacks wait for the next frame. Both lists keep their storage,
     // so components waiting on an inactive object cost no allocation frame after frame.
     std::vector<Handle<Component>> pending = std::move(_pendingFirstFrame);
@@ -311,7 +327,8 @@ void World::RunFirstFrames() {
     size_t waiting = 0;
     for (size_t i = 0; i < pending.size(); ++i) {
         Component* c = pending[i].Get();
-        if (!c || c->_started || c->_destroyCalled || c->DestroyPending()) continue;
+        if (!c || c->_started || c->_destroyCalled || c->_destroyRequested || OwnerDestroyPending(*c))
+            continue;
         if (!c->_enableCalled) {
             if (waiting != i) pending[waiting] = std::move(pending[i]);
             ++waiting;  // runs when it is first enabled
@@ -330,8 +347,8 @@ void World::RunUpdates(bool late) {
     const size_t count = _ordered.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _ordered[i];
-        if (!c || !c->_started || !c->_enableCalled || c->_destroyRequested || c->_owner->DestroyPending())
-            continue;
+        if (!c || !(late ? c->_ownLateUpdate : c->_ownUpdate)) continue;
+        if (!c->_started || !c->_enableCalled || c->_destroyRequested || OwnerDestroyPending(*c)) continue;
         if (late)
             SafeCallback(*c, "OnLateUpdate", &Component::OnLateUpdate);
         else

@@ -133,6 +133,7 @@ private:
     void Inject(Component& component);
     void RunHooks(FramePhase phase);
     void RunFirstFrames();
+    bool OwnerDestroyPending(const Component& c) const;
     void RunUpdates(bool late);
     void ProcessDestroys();
     void ProcessSceneLoad();
@@ -150,6 +151,9 @@ private:
 
     std::vector<Component*> _ordered;  // created components in creation order; null where destroyed
     std::vector<Handle<Component>> _pendingFirstFrame;
+    // A component was created or enabled since RunFirstFrames last looked: only then can one of the
+    // waiting components be due.
+    bool _firstFrameDue = false;
     std::vector<Handle<Component>>
         _firstFrameSpare;  // the other list of RunFirstFrames, kept for its storage
     std::vector<Handle<Component>> _batchPending;

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -31,10 +32,10 @@ void DrawList::Add(DrawItem item) {
     if (slot.texture) slot.textureVersion = slot.texture->Version();
 }
 
-DrawItem& DrawList::Emplace() {
+DrawItem& DrawList::Emplace(const std::shared_ptr<Texture>& texture) {
     if (_count == _items.size()) _items.emplace_back();
     DrawItem& item = _items[_count++];
-    item.texture.reset();
+    if (item.texture != texture) item.texture = texture;
     item.vertices.clear();
     item.key = {};
     item.clipMin = item.clipMax = glm::vec2(0.0f);
@@ -49,22 +50,35 @@ void DrawList::DropLast() {
 void DrawList::Sort() {
     // Sorted by index, then the slots are permuted by swapping (which moves no vertex storage): this
     // stays stable without the temporary buffer a stable sort would allocate.
-    _order.resize(_count);
+    // The order depends on the keys alone, in submission order: with the same keys as at the last
+    // sort, the order found then is used again.
+    bool sameKeys = _sortedKeys.size() == _count;
     for (uint32_t i = 0; i < _count; ++i) {
-        _order[i] = i;
         DrawItem& item = _items[i];
         item.textureVersion = item.texture ? item.texture->Version() : 0;
+        sameKeys = sameKeys && _sortedKeys[i] == item.key;
     }
-    const auto& items = _items;
-    std::sort(_order.begin(), _order.end(), [&items](uint32_t ia, uint32_t ib) {
-        const SortKey& a = items[ia].key;
-        const SortKey& b = items[ib].key;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
-        if (a.hierarchy != b.hierarchy) return a.hierarchy < b.hierarchy;
-        return ia < ib;
-    });
+    if (sameKeys) {
+        _order = _sortedOrder;
+    } else {
+        _order.resize(_count);
+        _sortedKeys.resize(_count);
+        for (uint32_t i = 0; i < _count; ++i) {
+            _order[i] = i;
+            _sortedKeys[i] = _items[i].key;
+        }
+        const auto& items = _items;
+        std::sort(_order.begin(), _order.end(), [&items](uint32_t ia, uint32_t ib) {
+            const SortKey& a = items[ia].key;
+            const SortKey& b = items[ib].key;
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.z != b.z) return a.z > b.z;
+            if (a.hierarchy != b.hierarchy) return a.hierarchy < b.hierarchy;
+            return ia < ib;
+        });
+        _sortedOrder = _order;
+    }
     // Apply the permutation in place, cycle by cycle: slot i takes the item at _order[i].
     for (uint32_t i = 0; i < _count; ++i) {
         uint32_t current = i;
@@ -89,8 +103,13 @@ void DrawList::CopyFrom(const DrawList& other) {
 
 namespace {
 
-bool SameVertex(const Vertex& a, const Vertex& b) {
-    return a.position == b.position && a.uv == b.uv && a.color == b.color;
+// Vertices are compared as bytes: equal bytes draw the same picture, and a frame is compared with the
+// one before at every frame, so this stays a plain memory compare.
+static_assert(sizeof(Vertex) == sizeof(float) * 8, "a vertex has no padding");
+
+bool SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
 }
 
 }  // namespace
@@ -101,10 +120,8 @@ bool DrawList::SameAs(const DrawList& other) const {
         const DrawItem& a = _items[i];
         const DrawItem& b = other._items[i];
         if (a.texture != b.texture || a.textureVersion != b.textureVersion || a.clipMin != b.clipMin ||
-            a.clipMax != b.clipMax || a.vertices.size() != b.vertices.size())
+            a.clipMax != b.clipMax || !SameVertices(a.vertices, b.vertices))
             return false;
-        for (size_t v = 0; v < a.vertices.size(); ++v)
-            if (!SameVertex(a.vertices[v], b.vertices[v])) return false;
     }
     return true;
 }

@@ -32,6 +32,7 @@ struct SortKey {
     int order = 0;
     float z = 0;  // world z; larger z is farther from the camera and draws first
     uint64_t hierarchy = 0;
+    bool operator==(const SortKey&) const = default;
 };
 
 struct DrawItem {
@@ -59,8 +60,9 @@ public:
     DrawList& operator=(DrawList&&) = default;
 
     void Add(DrawItem item);
-    // A fresh item at the end of the list: no texture, no vertices (their storage kept), no clip.
-    DrawItem& Emplace();
+    // A fresh item at the end of the list: the texture given, no vertices (their storage kept), no
+    // clip. A slot that already holds that texture keeps it as it is, which spares the shared count.
+    DrawItem& Emplace(const std::shared_ptr<Texture>& texture = {});
     // Takes back the item Emplace just gave (it turned out to draw nothing).
     void DropLast();
     void Clear() { _count = 0; }
@@ -83,6 +85,9 @@ private:
     std::vector<DrawItem> _items;  // slots; the first _count are the list
     size_t _count = 0;
     std::vector<uint32_t> _order;  // scratch of Sort
+    // The keys of the last sort, in submission order, and the order it found.
+    std::vector<SortKey> _sortedKeys;
+    std::vector<uint32_t> _sortedOrder;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/objects/HierarchyVersion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
@@ -21,6 +22,31 @@ void RenderSystem::Detach() {
     _attached = false;
 }
 
+const std::vector<RenderSystem::Found>& RenderSystem::Drawables() const {
+    // Which components draw, and in what order, changes only with the hierarchy or with what is
+    // enabled; between such changes a frame walks the list found last instead of the whole tree.
+    const Scene* scene = &_world.ActiveScene();
+    const uint64_t hierarchy = HierarchyVersion();
+    const uint64_t activation = ActivationVersion();
+    if (_found.scene == scene && _found.hierarchy == hierarchy && _found.activation == activation)
+        return _found.list;
+    _found.list.clear();
+    auto visit = [&](const Object& object) {
+        for (const auto& component : object.Components()) {
+            if (!component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;
+            if (const Drawable* drawable = component->AsDrawable())
+                _found.list.push_back({HandleOf(*component), drawable});
+        }
+        return true;
+    };
+    _world.ActiveScene().VisitObjects(false, visit);
+    _world.PersistentScene().VisitObjects(false, visit);
+    _found.scene = scene;
+    _found.hierarchy = hierarchy;
+    _found.activation = activation;
+    return _found.list;
+}
+
 void RenderSystem::BuildFrame(DrawList& list) const {
     list.Clear();
     const Camera* camera = _world.ProjectContainer().TryResolve<Camera>();
@@ -29,19 +55,14 @@ void RenderSystem::BuildFrame(DrawList& list) const {
     ctx.camera = camera;
     ctx.screenSize = camera->ScreenSize();
     ctx.hierarchyIndex = 0;
-    auto visit = [&](const Object& object) {
-        for (const auto& component : object.Components()) {
-            if (!component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;
-            if (const Drawable* drawable = component->AsDrawable()) {
-                // A faulty drawable is logged with its object and the rest of the frame still draws.
-                _world.SafeCall(*component, "Submit", [&] { drawable->Submit(list, ctx); });
-                ++ctx.hierarchyIndex;
-            }
-        }
-        return true;
-    };
-    _world.ActiveScene().VisitObjects(false, visit);
-    _world.PersistentScene().VisitObjects(false, visit);
+    for (const Found& found : Drawables()) {
+        Component* component = found.component.Get();
+        // Gone or turned off since the walk: skipped, as a new walk would skip it.
+        if (!component || !component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;
+        // A faulty drawable is logged with its object and the rest of the frame still draws.
+        _world.SafeCall(*component, "Submit", [&] { found.drawable->Submit(list, ctx); });
+        ++ctx.hierarchyIndex;
+    }
     list.Sort();
 }
 

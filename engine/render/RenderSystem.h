@@ -5,7 +5,10 @@
 // on screen (then the frame is neither drawn nor presented, which saves a phone's battery on an idle
 // screen). The camera and the screen come from the project container (without a camera nothing is
 // drawn; without a screen the list is only built, as tests like it).
+#include <vector>
+
 #include "engine/core/Color.h"
+#include "engine/core/Handle.h"
 #include "engine/objects/World.h"
 #include "engine/render/DrawList.h"
 
@@ -34,6 +37,12 @@ public:
     void SetClearColor(Color color) { _clear = color; }
 
 private:
+    // A drawing component found by the last walk over the scenes, in hierarchy order.
+    struct Found {
+        Handle<Component> component;
+        const Drawable* drawable;  // the same component, read only while the handle is alive
+    };
+    const std::vector<Found>& Drawables() const;
     void Render();
 
     World& _world;
@@ -46,6 +55,13 @@ private:
     bool _drawnAny = false;  // something was drawn since the backend started
     bool _drewLastFrame = false;
     bool _redraw = false;
+    // The drawables of the last walk and the versions it was made at.
+    mutable struct {
+        std::vector<Found> list;
+        const Scene* scene = nullptr;
+        uint64_t hierarchy = 0;
+        uint64_t activation = 0;
+    } _found;
 };
 
 }  // namespace engine

@@ -29,9 +29,8 @@ Bounds2D SpriteRenderer::WorldBounds() const {
 
 void SpriteRenderer::Submit(DrawList& list, const RenderContext& ctx) const {
     if (!_sprite || !ctx.camera || _color.a <= 0.0f) return;
-    DrawItem& item = list.Emplace();
+    DrawItem& item = list.Emplace(_sprite->GetTexture());
     const glm::mat4 toWorld = Owner().LocalToWorld();
-    item.texture = _sprite->GetTexture();
     item.key = {static_cast<int>(_sortingLayer), _sortingOrder, toWorld[3].z, ctx.hierarchyIndex};
     AppendShadedQuad(item.vertices, SpriteQuad(*_sprite, _color, _flipX, _flipY), toWorld, *ctx.camera,
                      _material.Get());

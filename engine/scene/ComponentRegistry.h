@@ -56,7 +56,11 @@ public:
             std::string(name),
             typeid(T),
             TypeName<T>(),
-            [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
+            [] {
+                auto made = std::make_unique<T>();
+                made->template NoteFrameCallbacksOf<T>();
+                return std::unique_ptr<Component>(std::move(made));
+            },
             // Both write the fields straight into the component, past its setters: what was worked
             // out from them (an interface element's placement) is checked again.
             [](Component& c, const Json& fields, JsonReadContext& ctx, const FieldProblemSink& report) {

@@ -46,19 +46,21 @@ bool Graphic::Raycast(glm::vec2 screen) const {
     return !clip || clip->Contains(screen);
 }
 
-void Graphic::SubmitTriangles(DrawList& list, const RenderContext& ctx, std::shared_ptr<Texture> texture,
+void Graphic::SubmitTriangles(DrawList& list, const RenderContext& ctx,
+                              const std::shared_ptr<Texture>& texture,
                               const std::vector<glm::vec2>& unitTriangles, Bounds2D localRect,
                               glm::vec2 uvMin, glm::vec2 uvMax) const {
     const RectTransform* rect = Rect();
-    if (!rect || !GetCanvas() || unitTriangles.empty()) return;
+    const Canvas* canvas = GetCanvas();
+    if (!rect || !canvas || unitTriangles.empty()) return;
     auto clip = ClipArea();
     if (clip && !(clip->max.x > clip->min.x && clip->max.y > clip->min.y)) return;  // scrolled out of sight
-    DrawItem& item = list.Emplace();
+    DrawItem& item = list.Emplace(texture);
     if (clip) {
         item.clipMin = clip->min;
         item.clipMax = clip->max;
     }
-    glm::mat3 toScreen = rect->LocalToScreen();
+    const glm::mat3 toScreen = canvas->CanvasToScreen() * rect->LocalToCanvas();
     Color tint = DrawColor();
     glm::vec2 size = localRect.Size();
     item.vertices.reserve(unitTriangles.size());
@@ -69,8 +71,7 @@ void Graphic::SubmitTriangles(DrawList& list, const RenderContext& ctx, std::sha
         glm::vec2 uv{uvMin.x + u.x * (uvMax.x - uvMin.x), uvMax.y + u.y * (uvMin.y - uvMax.y)};
         item.vertices.push_back({screen, uv, tint});
     }
-    item.texture = std::move(texture);
-    item.key = {static_cast<int>(GetSortingLayer()), GetSortingOrder(), 0.0f, ctx.hierarchyIndex};
+    item.key = {static_cast<int>(canvas->sortingLayer), canvas->sortingOrder, 0.0f, ctx.hierarchyIndex};
 }
 
 }  // namespace engine::ui

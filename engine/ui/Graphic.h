@@ -50,7 +50,7 @@ public:
 protected:
     // Maps triangles given in the unit square onto a rectangle of the element's frame (and onto a uv
     // rectangle of the texture), then adds them to the list. Nothing when the element is clipped away.
-    void SubmitTriangles(DrawList& list, const RenderContext& ctx, std::shared_ptr<Texture> texture,
+    void SubmitTriangles(DrawList& list, const RenderContext& ctx, const std::shared_ptr<Texture>& texture,
                          const std::vector<glm::vec2>& unitTriangles, Bounds2D localRect, glm::vec2 uvMin,
                          glm::vec2 uvMax) const;
 

@@ -20,9 +20,10 @@ void Image::Submit(DrawList& list, const RenderContext& ctx) const {
     const RectTransform* rect = Rect();
     if (!rect) return;
     glm::vec2 uvMin{0.0f}, uvMax{1.0f};
-    std::shared_ptr<Texture> texture;
-    if (const auto& shown = ShownSprite(); shown && shown->GetTexture()) {
-        texture = shown->GetTexture();
+    static const std::shared_ptr<Texture> kNone;
+    const auto& shown = ShownSprite();
+    const std::shared_ptr<Texture>& texture = shown && shown->GetTexture() ? shown->GetTexture() : kNone;
+    if (texture) {
         PixelRect r = shown->Rect();
         float w = static_cast<float>(std::max(1, texture->Width()));
         float h = static_cast<float>(std::max(1, texture->Height()));
@@ -34,7 +35,7 @@ void Image::Submit(DrawList& list, const RenderContext& ctx) const {
         FillTriangles(_triangles, fillMethod, fillOrigin, fillClockwise, fillAmount);
     else
         FillTriangles(_triangles, FillMethod::Horizontal, 0, true, 1.0f);
-    SubmitTriangles(list, ctx, std::move(texture), _triangles, rect->LocalRect(), uvMin, uvMax);
+    SubmitTriangles(list, ctx, texture, _triangles, rect->LocalRect(), uvMin, uvMax);
 }
 
 }  // namespace engine::ui

@@ -20,7 +20,7 @@ int Row(TextAlignment a) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Text::RenderedTexture() const {
+const std::shared_ptr<Texture>& Text::RenderedTexture() const {
     const Canvas* canvas = GetCanvas();
     const RectTransform* rect = Rect();
     float scale = canvas ? canvas->ScaleFactor() : 1.0f;
@@ -38,7 +38,7 @@ void Text::Submit(DrawList& list, const RenderContext& ctx) const {
     const Canvas* canvas = GetCanvas();
     const RectTransform* rect = Rect();
     if (!canvas || !rect) return;
-    auto texture = RenderedTexture();
+    const auto& texture = RenderedTexture();
     if (!texture) return;
     glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / canvas->ScaleFactor();
     Bounds2D area = rect->LocalRect();
@@ -47,7 +47,7 @@ void Text::Submit(DrawList& list, const RenderContext& ctx) const {
     min.x = column == 0 ? area.min.x : column == 1 ? area.Center().x - size.x * 0.5f : area.max.x - size.x;
     min.y = row == 0 ? area.max.y - size.y : row == 1 ? area.Center().y - size.y * 0.5f : area.min.y;
     static const std::vector<glm::vec2> quad = FillTriangles(FillMethod::Horizontal, 0, true, 1.0f);
-    SubmitTriangles(list, ctx, std::move(texture), quad, {min, min + size}, {0.0f, 0.0f}, {1.0f, 1.0f});
+    SubmitTriangles(list, ctx, texture, quad, {min, min + size}, {0.0f, 0.0f}, {1.0f, 1.0f});
 }
 
 }  // namespace engine::ui

@@ -49,7 +49,7 @@ public:
 
     // The texture the label draws now (rendered when the text, size, wrap width or screen scale changed);
     // null when there is nothing to draw.
-    std::shared_ptr<Texture> RenderedTexture() const;
+    const std::shared_ptr<Texture>& RenderedTexture() const;
 
     void Submit(DrawList& list, const RenderContext& ctx) const override;
 
