@@ -33,6 +33,7 @@ World::~World() {
     _active.reset();
     _persistent.reset();
     _ordered.clear();
+    _orderedCalls.clear();
     _projectContainer.reset();
 }
 
@@ -91,6 +92,8 @@ void World::Sync(Component& c) {
         c._created = true;
         c._order = _ordered.size();
         _ordered.push_back(&c);
+        _orderedCalls.push_back(static_cast<uint8_t>((c._ownUpdate ? kUpdates : 0) |
+                                                     (c._ownLateUpdate ? kLateUpdates : 0)));
         _pendingFirstFrame.push_back(HandleOf(c));
         _firstFrameDue = true;
         Handle<Component> self = HandleOf(c);
@@ -225,6 +228,7 @@ void World::Forget(Component& c) {
     if (!c._created) return;
     if (c._order < _ordered.size() && _ordered[c._order] == &c) {
         _ordered[c._order] = nullptr;
+        _orderedCalls[c._order] = 0;
         _orderDirty = true;
     }
 }
@@ -302,9 +306,16 @@ void World::ProcessDestroys() {
 void World::CompactOrder() {
     if (!_orderDirty) return;
     _orderDirty = false;
-    std::erase(_ordered, nullptr);
-    for (size_t i = 0; i < _ordered.size(); ++i)
-        _ordered[i]->_order = i;
+    size_t kept = 0;
+    for (size_t i = 0; i < _ordered.size(); ++i) {
+        if (!_ordered[i]) continue;
+        _ordered[kept] = _ordered[i];
+        _orderedCalls[kept] = _orderedCalls[i];
+        _ordered[kept]->_order = kept;
+        ++kept;
+    }
+    _ordered.resize(kept);
+    _orderedCalls.resize(kept);
 }
 
 bool World::OwnerDestroyPending(const Component& c) const {
@@ -345,9 +356,11 @@ void World::RunFirstFrames() {
 
 void World::RunUpdates(bool late) {
     const size_t count = _ordered.size();
+    const uint8_t pass = late ? kLateUpdates : kUpdates;
     for (size_t i = 0; i < count; ++i) {
+        if (!(_orderedCalls[i] & pass)) continue;
         Component* c = _ordered[i];
-        if (!c || !(late ? c->_ownLateUpdate : c->_ownUpdate)) continue;
+        if (!c) continue;
         if (!c->_started || !c->_enableCalled || c->_destroyRequested || OwnerDestroyPending(*c)) continue;
         if (late)
             SafeCallback(*c, "OnLateUpdate", &Component::OnLateUpdate);

@@ -6,6 +6,7 @@
 //   -> Tasks -> Tweens -> OnLateUpdate -> deferred destruction -> pending scene load -> Render
 // Systems (input, tasks, tweens, rendering) plug in with AddHook for their phase. Within a phase,
 // components run in creation order.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -150,6 +151,10 @@ private:
     std::unique_ptr<Scene> _active;
 
     std::vector<Component*> _ordered;  // created components in creation order; null where destroyed
+    // Beside each of _ordered, which update passes call it (kUpdates, kLateUpdates; 0 where
+    // destroyed): a pass reads these bytes instead of visiting every component.
+    std::vector<uint8_t> _orderedCalls;
+    static constexpr uint8_t kUpdates = 1, kLateUpdates = 2;
     std::vector<Handle<Component>> _pendingFirstFrame;
     // A component was created or enabled since RunFirstFrames last looked: only then can one of the
     // waiting components be due.
