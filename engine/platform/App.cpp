@@ -142,8 +142,10 @@ void App::PreparePicturesAhead(Content& content) {
     // In a window the textures also go to the graphics card in those frames, a few a frame, so the
     // first frame of the scene has none left to send.
     std::weak_ptr<Backend> screen = _backend;
-    content.SetScenePreparer([screen](const std::vector<std::string>& files) {
-        PicturePreparer::Shared().Prepare(files);
+    // Pictures shown only on demand are drawn into the cache ahead too, but wait there until shown.
+    content.SetScenePreparer([screen](const std::vector<std::string>& files,
+                                      const std::vector<std::string>& onDemand) {
+        PicturePreparer::Shared().Prepare(files, onDemand);
         Content::ScenePreparation preparation;
         if (!FramesWaitForBackgroundWork())
             preparation.ready = [files, screen] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/input/Pointer.h"
@@ -215,8 +216,15 @@ SDL_Texture* SdlBackend::UploadTexture(Texture& texture) {
         texture.backendData = gpu;
     }
     if (fresh || gpu->version != texture.Version()) {
-        // Pixels let go after an earlier upload (to a renderer that is gone) come back from their source.
-        if (!texture.RestorePixels()) {
+        // Pixels let go after an earlier upload (to a renderer that is gone), or a picture shown on
+        // demand that waited in the picture cache, come back from their source.
+        bool restored = false;
+        try {
+            restored = texture.RestorePixels();
+        } catch (const std::exception& e) {
+            Log::Error("SdlBackend", "cannot read texture '" + texture.Name() + "' back: " + e.what());
+        }
+        if (!restored) {
             Log::Error("SdlBackend", "texture '" + texture.Name() + "' has no pixels left to upload");
             if (!fresh) return gpu->texture;  // the card keeps what it had
             texture.backendData.reset();

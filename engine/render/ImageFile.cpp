@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -137,6 +138,15 @@ std::string ScaleSvgDocument(std::string_view svg, float scale) {
 }
 
 Image RasteriseSvg(const std::string& path, std::string_view document, float scale) {
+    Image image;
+    RasteriseSvg(path, document, scale, [&image](const Rgba8* pixels, int width, int height) {
+        image = Image(width, height);
+        std::copy_n(pixels, image.pixels.size(), image.pixels.data());
+    });
+    return image;
+}
+
+void RasteriseSvg(const std::string& path, std::string_view document, float scale, const DrawnPixels& use) {
     std::string doc(document);
     if (scale != 1.0f) {
         try {
@@ -149,7 +159,20 @@ Image RasteriseSvg(const std::string& path, std::string_view document, float sca
     svgRasterisations.fetch_add(1, std::memory_order_relaxed);
     SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
     SurfacePtr surface = ToRgba(IMG_LoadTyped_RW(rw, 1, "SVG"), path);
-    return ImageFromSurface(surface.get());
+    SDL_Surface* s = surface.get();
+    if (s->pitch != s->w * static_cast<int>(sizeof(Rgba8))) {  // rows with a gap between them
+        const Image packed = ImageFromSurface(s);
+        use(packed.pixels.data(), packed.width, packed.height);
+        return;
+    }
+    SDL_LockSurface(s);
+    try {
+        use(static_cast<const Rgba8*>(s->pixels), s->w, s->h);
+    } catch (...) {
+        SDL_UnlockSurface(s);
+        throw;
+    }
+    SDL_UnlockSurface(s);
 }
 
 uint64_t SvgRasterisations() {
@@ -210,12 +233,25 @@ Image ImageFromTexture(const Texture& texture) {
     return image;
 }
 
+namespace {
+std::function<std::vector<Rgba8>()> PicturePixels(const std::string& path, float scale) {
+    return [path, scale] { return BottomUpPixels(LoadImageFile(path, scale)); };
+}
+}  // namespace
+
 std::shared_ptr<Texture> PictureTexture(const std::string& path, Image&& image, float scale) {
     std::shared_ptr<Texture> texture = TextureFromImage(std::move(image), FileStem(path));
     texture->SetArtScale(scale);
     // Pixels a window let go after their upload are read from the file again (a drawn SVG from the
     // picture cache) by whoever needs them later.
-    texture->SetPixelSource([path, scale] { return BottomUpPixels(LoadImageFile(path, scale)); });
+    texture->SetPixelSource(PicturePixels(path, scale));
+    return texture;
+}
+
+std::shared_ptr<Texture> DeferredPictureTexture(const std::string& path, int width, int height, float scale) {
+    std::shared_ptr<Texture> texture =
+        Texture::Deferred(width, height, PicturePixels(path, scale), FileStem(path));
+    texture->SetArtScale(scale);
     return texture;
 }
 

@@ -25,6 +25,9 @@ public:
 std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale = 1.0f);
 // The texture LoadTexture makes of the file's picture once drawn (at scale), the pixels moved in.
 std::shared_ptr<Texture> PictureTexture(const std::string& path, Image&& image, float scale);
+// The same texture without its pixels yet: they are read from the file (a drawn SVG from the picture
+// cache) when first needed. For a picture of that size at that scale.
+std::shared_ptr<Texture> DeferredPictureTexture(const std::string& path, int width, int height, float scale);
 // A sprite over the whole texture of the file. pixelsPerUnit counts the file's own pixels, so a scaled
 // SVG comes out sharper (or blurrier), not larger or smaller.
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, glm::vec2 pivot = {0.5f, 0.5f},

@@ -1,5 +1,6 @@
 #include "engine/render/PictureCache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -22,17 +23,17 @@ uint64_t Fnv1a(std::string_view bytes, uint64_t hash = 1469598103934665603ull) {
 }
 
 // A checksum of the pixels, a word at a time (a byte-wise hash of 8 MB would cost what reading does).
-uint64_t PixelSum(const std::vector<Rgba8>& pixels) {
+uint64_t PixelSum(const Rgba8* pixels, size_t count) {
     uint64_t hash = 1469598103934665603ull;
-    const size_t words = pixels.size() / 2;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
+    const size_t words = count / 2;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
     for (size_t i = 0; i < words; ++i) {
         uint64_t word;
         std::memcpy(&word, bytes + i * 8, 8);
         hash = (hash ^ word) * 1099511628211ull;
         hash ^= hash >> 29;
     }
-    if (pixels.size() % 2) {
+    if (count % 2) {
         uint32_t last;
         std::memcpy(&last, bytes + words * 8, 4);
         hash = (hash ^ last) * 1099511628211ull;
@@ -59,13 +60,13 @@ bool ReadEntry(const std::filesystem::path& file, Image& out) {
     const auto bytes = static_cast<std::streamsize>(image.pixels.size() * sizeof(Rgba8));
     if (!in.read(reinterpret_cast<char*>(image.pixels.data()), bytes)) return false;
     if (in.peek() != std::char_traits<char>::eof()) return false;  // longer than it says
-    if (PixelSum(image.pixels) != header.sum) return false;
+    if (PixelSum(image.pixels.data(), image.pixels.size()) != header.sum) return false;
     out = std::move(image);
     return true;
 }
 
 // False when the entry could not be written.
-bool WriteEntry(const std::filesystem::path& file, const Image& image) {
+bool WriteEntry(const std::filesystem::path& file, const Rgba8* pixels, int width, int height) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     // Written beside it and renamed into place, so a reader never sees half an entry.
@@ -75,12 +76,12 @@ bool WriteEntry(const std::filesystem::path& file, const Image& image) {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         Header header{};
         std::memcpy(header.magic, kMagic, sizeof kMagic);
-        header.width = static_cast<uint32_t>(image.width);
-        header.height = static_cast<uint32_t>(image.height);
-        header.sum = PixelSum(image.pixels);
+        const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+        header.width = static_cast<uint32_t>(width);
+        header.height = static_cast<uint32_t>(height);
+        header.sum = PixelSum(pixels, count);
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(image.pixels.data()),
-                  static_cast<std::streamsize>(image.pixels.size() * sizeof(Rgba8)));
+        out.write(reinterpret_cast<const char*>(pixels), static_cast<std::streamsize>(count * sizeof(Rgba8)));
         if (!out) {
             out.close();
             std::filesystem::remove(temporary, ec);
@@ -120,10 +121,15 @@ bool PictureCache::Store(const std::string& path, std::string_view document, flo
     std::error_code ec;
     // Whether it reads back whole is seen when it is read.
     if (std::filesystem::is_regular_file(entry, ec)) return true;
-    Image image = RasteriseSvg(path, document, scale);
-    if (WriteEntry(entry, image)) return true;
-    unkept = std::move(image);
-    return false;
+    // Written from the drawing library's own pixels: only an entry that cannot be written is copied.
+    bool written = false;
+    RasteriseSvg(path, document, scale, [&](const Rgba8* pixels, int width, int height) {
+        written = WriteEntry(entry, pixels, width, height);
+        if (written) return;
+        unkept = Image(width, height);
+        std::copy_n(pixels, unkept.pixels.size(), unkept.pixels.data());
+    });
+    return written;
 }
 
 bool PictureCache::Read(std::string_view document, float scale, Image& out) const {
@@ -136,7 +142,7 @@ Image PictureCache::Rasterise(const std::string& path, std::string_view document
     Image image;
     if (ReadEntry(entry, image)) return image;
     image = RasteriseSvg(path, document, scale);
-    WriteEntry(entry, image);
+    WriteEntry(entry, image.pixels.data(), image.width, image.height);
     return image;
 }
 

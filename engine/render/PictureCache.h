@@ -6,6 +6,7 @@
 // whole (cut short, overwritten, another format) is ignored and written anew.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ private:
 
 // Draws an SVG document with SDL_image (no cache). Safe to call from several threads at once.
 Image RasteriseSvg(const std::string& path, std::string_view document, float scale);
+// The same, handing the drawn pixels (top row first, rows packed) to `use` where the drawing library
+// left them: a picture that is only written out costs one copy of its pixels, not two.
+using DrawnPixels = std::function<void(const Rgba8* pixels, int width, int height)>;
+void RasteriseSvg(const std::string& path, std::string_view document, float scale, const DrawnPixels& use);
 // How many SVG documents were drawn since the start (read from the cache ones do not count).
 uint64_t SvgRasterisations();
 

@@ -44,6 +44,18 @@ bool Unpack(PicturePreparer::Drawn drawn, const PictureCache& cache, float scale
     return true;
 }
 
+// The texture of a drawn picture, null when its cache entry was spoilt (it is drawn anew when loaded).
+// One shown on demand keeps only its size: its pixels stay in the cache entry until first drawn. (A
+// picture with no entry to wait in keeps its pixels: drawing it again would hold up that frame.)
+std::shared_ptr<Texture> MakeTexture(const std::string& path, PicturePreparer::Drawn drawn,
+                                     const PictureCache& cache, float scale, bool onDemand) {
+    const bool waits = onDemand && drawn.onDisk;
+    Image image;
+    if (!Unpack(std::move(drawn), cache, scale, image)) return nullptr;
+    if (!waits) return PictureTexture(path, std::move(image), scale);
+    return DeferredPictureTexture(path, image.width, image.height, scale);
+}
+
 }  // namespace
 
 PicturePreparer& PicturePreparer::Shared() {
@@ -67,20 +79,27 @@ PictureCache PicturePreparer::Cache() const {
     return _cache;
 }
 
-void PicturePreparer::Prepare(const std::vector<std::string>& paths) {
+void PicturePreparer::Prepare(const std::vector<std::string>& paths,
+                              const std::vector<std::string>& onDemand) {
     std::lock_guard lock(_mutex);
     for (const std::string& path : paths) {
         if (!IsSvg(path)) continue;
+        const bool shownOnDemand = std::find(onDemand.begin(), onDemand.end(), path) != onDemand.end();
         if (auto it = _pictures.find(path); it != _pictures.end()) {
             ++it->second.wanted;
+            it->second.onDemand = it->second.onDemand && shownOnDemand;
             continue;
         }
         const float scale = PictureScaleOfFile(path);
         Picture picture;
         picture.scale = scale;
         picture.cache = _cache;
-        picture.drawn = _workers.Post([path, scale, cache = _cache] { return Draw(path, scale, cache); });
+        // Pictures shown on demand are drawn one at a time, beside the others: the recipe pages are
+        // full-screen pictures, and several drawn at once would raise the memory peak of a load.
+        WorkerPool& drawer = shownOnDemand ? _onDemandDrawer : _workers;
+        picture.drawn = drawer.Post([path, scale, cache = _cache] { return Draw(path, scale, cache); });
         picture.wanted = 1;
+        picture.onDemand = shownOnDemand;
         _pictures.emplace(path, std::move(picture));
     }
 }
@@ -138,16 +157,14 @@ bool PicturePreparer::UploadAhead(const std::vector<std::string>& paths, size_t 
                 if (!IsDone(picture.drawn) || making >= kMadeAhead) continue;
                 picture.making =
                     _texturer.Post([path, drawn = std::move(picture.drawn), cache = picture.cache,
-                                    scale = picture.scale]() mutable -> std::shared_ptr<Texture> {
-                        Image image;
-                        if (!Unpack(drawn.get(), cache, scale, image))
-                            return nullptr;  // drawn anew when loaded
-                        return PictureTexture(path, std::move(image), scale);
+                                    scale = picture.scale, onDemand = picture.onDemand]() mutable {
+                        return MakeTexture(path, drawn.get(), cache, scale, onDemand);
                     });
             }
             ++making;
+            const bool sent = !picture.onDemand;
             if (picture.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready ||
-                (!handed.empty() && pixels >= pixelBudget))
+                (sent && !handed.empty() && pixels >= pixelBudget))
                 continue;
             --making;
             picture.handed = true;
@@ -156,7 +173,7 @@ bool PicturePreparer::UploadAhead(const std::vector<std::string>& paths, size_t 
             } catch (...) {
                 picture.failure = std::current_exception();  // reported when the scene loads it
             }
-            if (!picture.texture) continue;
+            if (!picture.texture || !picture.texture->HasPixels()) continue;  // waits in the cache
             pixels += static_cast<size_t>(picture.texture->Width()) *
                       static_cast<size_t>(picture.texture->Height());
             handed.push_back(picture.texture);

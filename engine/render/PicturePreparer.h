@@ -39,8 +39,10 @@ public:
     // Starts drawing the SVG files of the list (full paths) that are neither prepared nor being
     // prepared, each at the scale it loads at (PictureScaleOfFile); other files are left to load as
     // they always do. Each list counts: a picture stays until every list that asked for it is
-    // dropped, or it is taken.
-    void Prepare(const std::vector<std::string>& paths);
+    // dropped, or it is taken. Pictures of onDemand (a subset of paths) are shown only when asked
+    // for (a level's recipe pages): UploadAhead sends them nowhere, and their textures keep their
+    // pixels in the cache until first drawn. A picture another list wants ahead is sent ahead.
+    void Prepare(const std::vector<std::string>& paths, const std::vector<std::string>& onDemand = {});
     // Every picture of the list is drawn (or failed: the failure shows when it is loaded).
     bool Ready(const std::vector<std::string>& paths) const;
     // Until Ready holds.
@@ -53,7 +55,9 @@ public:
     // those of this call hold pixelBudget pixels (the first always goes). A texture is made (read
     // back from the cache, its rows turned over) on a worker of its own a little before its turn, so
     // only a few wait in memory at once. True once every picture of the list was drawn and handed by
-    // earlier calls (failed ones count as handed).
+    // earlier calls (failed ones count as handed). A picture prepared on demand is not handed to
+    // upload: its texture, made the same way but without its pixels (Texture::Deferred), waits for
+    // TakeUploaded.
     bool UploadAhead(const std::vector<std::string>& paths, size_t pixelBudget,
                      const std::function<void(Texture&)>& upload);
     // The texture UploadAhead made of the file's picture at that scale; null when it made none. A
@@ -78,6 +82,7 @@ private:
         int wanted = 0;                                // lists that asked for it and were not dropped
         std::future<std::shared_ptr<Texture>> making;  // for UploadAhead
         bool handed = false;                           // UploadAhead went past it
+        bool onDemand = false;
         std::shared_ptr<Texture> texture;
         std::exception_ptr failure;
     };
@@ -87,6 +92,7 @@ private:
     std::map<std::string, Picture> _pictures;
     // Last: their threads stop before the rest goes.
     WorkerPool _workers;
+    WorkerPool _onDemandDrawer{1};
     WorkerPool _texturer{1};
 };
 

@@ -18,6 +18,17 @@ Texture::Texture(int width, int height, std::vector<Rgba8> pixels, std::string n
     _dirty = {0, 0, _width, _height};
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<std::vector<Rgba8>()> source,
+                                           std::string name) {
+    auto texture = std::make_shared<Texture>(0, 0, std::move(name));
+    texture->_width = std::max(0, width);
+    texture->_height = std::max(0, height);
+    texture->_dirty = {0, 0, texture->_width, texture->_height};
+    texture->_released = true;
+    texture->_source = std::move(source);
+    return texture;
+}
+
 void Texture::SetPixels(std::vector<Rgba8> pixels) {
     if (pixels.size() != static_cast<size_t>(_width) * static_cast<size_t>(_height))
         throw ArgumentException("Pixel array size " + std::to_string(pixels.size()) + " does not match " +

@@ -27,6 +27,11 @@ public:
     Texture(int width, int height, std::string name = {});
     // Over pixels made already (no blank array made first); throws ArgumentException on a size mismatch.
     Texture(int width, int height, std::vector<Rgba8> pixels, std::string name = {});
+    // A texture whose pixels wait at their source until something needs them (a window's first upload
+    // of a picture shown only on demand): it starts as one whose pixels were released.
+    static std::shared_ptr<Texture> Deferred(int width, int height,
+                                             std::function<std::vector<Rgba8>()> source,
+                                             std::string name = {});
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -1,5 +1,6 @@
 #include "engine/scene/Content.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/objects/World.h"
+#include "engine/scene/ConfigAsset.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/tasks/BackgroundWork.h"
 
@@ -76,16 +78,21 @@ SceneFiles ReadSceneFiles(const std::filesystem::path& sceneFile, const std::fil
                     // a path outside the content folder: its load reports it
                 }
     SceneFiles out;
-    std::set<std::string> seen;
+    std::set<std::string> seen, shownByObjects;
     for (size_t i = 0; i < texts.size(); ++i) {
-        for (std::string& file : QuotedFiles(texts[i], ".svg"))
+        const bool configuration = paths[i].filename().string().ends_with(ConfigAssets::kExtension);
+        for (std::string& file : QuotedFiles(texts[i], ".svg")) {
+            if (!configuration) shownByObjects.insert(file);
             if (seen.insert(file).second) out.pictures.push_back(std::move(file));
+        }
         try {
             out.parsed.emplace(paths[i], Json::parse(texts[i]));
         } catch (const Json::exception&) {
             // missing or broken: the load reads it and reports it
         }
     }
+    for (const std::string& file : out.pictures)
+        if (!shownByObjects.contains(file)) out.onDemand.push_back(file);
     return out;
 }
 
@@ -107,18 +114,21 @@ struct Content::PendingLoad {
 };
 
 void Content::BeginPreparing(PendingLoad& pending, SceneFiles files) {
-    std::vector<std::string> pictures;
+    std::vector<std::string> pictures, onDemand;
     for (const std::string& file : files.pictures) {
         if (_assets.Holds(file)) continue;
         try {
             pictures.push_back(_assets.FullPath(file).string());
         } catch (const AssetError&) {
+            continue;
         }
+        if (std::find(files.onDemand.begin(), files.onDemand.end(), file) != files.onDemand.end())
+            onDemand.push_back(pictures.back());
     }
     for (const auto& [path, json] : files.parsed)
         pending.parsed.push_back(path);
     _assets.AddParsed(std::move(files.parsed));
-    ScenePreparation preparation = _preparer(pictures);
+    ScenePreparation preparation = _preparer(pictures, onDemand);
     pending.prepared = std::move(preparation.ready);
     pending.done = std::move(preparation.done);
 }

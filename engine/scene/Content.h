@@ -34,9 +34,12 @@ struct SceneFileContents;
 
 // What a scene's files hold, read before the scene is built: the scene file and every asset file it
 // names, and those they name, parsed (by full path; those that do not parse are left out), and every
-// picture any of them names, as named ("sprites/a.svg"). Safe on any thread.
+// picture any of them names, as named ("sprites/a.svg"). Those of the pictures that only
+// configuration files name (a level's recipe pages) are shown on demand, not by the scene's objects
+// as it starts. Safe on any thread.
 struct SceneFiles {
     std::vector<std::string> pictures;
+    std::vector<std::string> onDemand;
     std::map<std::filesystem::path, Json> parsed;
 };
 SceneFiles ReadSceneFiles(const std::filesystem::path& sceneFile, const std::filesystem::path& contentDir);
@@ -59,8 +62,9 @@ public:
     bool HasScene(const std::string& name) const override { return _catalogue.Has(name); }
 
     // Pictures a scene needs can be made ready before the scene is built. Given the pictures (full
-    // paths) that the scene file and the templates it names refer to, and that are not loaded yet, the
-    // preparer starts on them and returns whether they are ready; the load waits for that, the current
+    // paths) that the scene file and the templates it names refer to, and that are not loaded yet, and
+    // which of those are shown only on demand (see SceneFiles), the preparer starts on them and
+    // returns whether they are ready; the load waits for that, the current
     // scene running on. `done` runs when the load no longer needs them (built, failed or replaced).
     // With a preparer, a load reads and parses the scene's files first, on a worker while the current
     // scene runs on, or in the frame that asks when frames wait for background work (headless); in
@@ -69,7 +73,8 @@ public:
         std::function<bool()> ready;  // none: ready at once
         std::function<void()> done;
     };
-    using ScenePreparer = std::function<ScenePreparation(const std::vector<std::string>& pictures)>;
+    using ScenePreparer = std::function<ScenePreparation(const std::vector<std::string>& pictures,
+                                                         const std::vector<std::string>& onDemand)>;
     void SetScenePreparer(ScenePreparer preparer) { _preparer = std::move(preparer); }
 
     // The named scene, complete but not live. Throws ContentError.

@@ -16,3 +16,8 @@ const engine::AssetRef<engine::Sprite>& LevelConfig::GetRecipe(int pageIndex) co
 }  // namespace game::Levels
 
 ENGINE_REGISTER_CONFIG_ASSET(game::Levels::LevelConfig, "LevelConfig")
+// A level's configuration holds its recipe pages, full-screen pictures: kept for the life of the
+// catalogue like other configurations, every level played would keep its pages. It goes with the last
+// scene that uses it instead, and is read anew when its level loads again.
+[[maybe_unused]] static const bool levelConfigReleased =
+    engine::AssetLoaders::ReleaseWhenUnused(typeid(game::Levels::LevelConfig));

@@ -1,9 +1,12 @@
 #include "game/Recipes/RecipeBook.h"
 
 #include "engine/di/Container.h"
+#include "engine/objects/World.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ConfigAsset.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/ui/Image.h"
 #include "game/Audio/IAudioService.h"
 #include "game/Levels/ProgressData.h"
 #include "game/NewScripts/CookingGameController.h"
@@ -30,13 +33,29 @@ void RecipeBook::OnCreate() {
     if (auto* view = _recipesView.Get())
         _closeRequested = engine::ScopedSubscription(view->CloseRequested, [this] { OnCloseRequested(); });
     if (auto* button = _button.Get()) _click = button->AddClickListener([this] { OnButtonClicked(); });
-    if (_config && ProgressData().Level < _config->AutoHintLevelsCount)
+    if (_config && ProgressData().Level < _config->AutoHintLevelsCount) {
+        engine::StartTask(*this, SendPageAhead(), "SendRecipePageAhead");
         engine::StartTask(*this, OpenLater(), "OpenRecipeBook");
+    }
 }
 
 void RecipeBook::OnDestroy() {
     _closeRequested = {};
     if (auto* button = _button.Get()) button->RemoveClickListener(_click);
+}
+
+engine::Task<> RecipeBook::SendPageAhead() {
+    // A recipe page waits in the picture cache until it is first shown; the book that opens by itself
+    // has it read and sent to the screen in a frame before, so the frame that opens the book, among
+    // the busy ones of the level's start, does not pay for that too.
+    co_await engine::DelayScaled(AutoOpenDelay / 2);
+    auto* view = _recipesView.Get();
+    RecipePage* page = view ? view->Page(CurrentPage()) : nullptr;
+    engine::ui::Image* image = page ? page->_openedPage.Get() : nullptr;
+    // The screen is the app's (a backend), looked up when needed rather than kept.
+    auto* screen = GetWorld().ProjectContainer().TryResolve<engine::Screen>();
+    if (!image || !image->GetSprite() || !image->GetSprite()->GetTexture() || !screen) co_return;
+    screen->Upload(*image->GetSprite()->GetTexture());
 }
 
 engine::Task<> RecipeBook::OpenLater() {

@@ -56,6 +56,7 @@ public:
 private:
     Levels::ProgressData& ProgressData() const;
     engine::Task<> OpenLater();
+    engine::Task<> SendPageAhead();
     void OnButtonClicked();
     void OnCloseRequested();
     int CurrentPage() const;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/RenderFixture.h"
@@ -137,6 +139,42 @@ TEST_F(SdlBackendTest, ATextureOutlivesItsBackendAndWorksWithTheNextOne) {
     EXPECT_EQ(second.UploadCount(), 1u);  // made again for the new renderer, all of it
     EXPECT_EQ(second.LastUploadRect(), (engine::PixelRect{0, 0, 16, 16}));
     EXPECT_EQ(second.ReadFrame().At(80, 20), (Rgba8{255, 0, 0, 255}));
+}
+
+// A picture shown on demand reaches the backend without its pixels; its first draw reads them from
+// its source, and a source that fails is logged while the rest of the frame is drawn.
+TEST_F(SdlBackendTest, ATextureWithoutItsPixelsYetIsReadFromItsSourceAtItsFirstDraw) {
+    struct Case {
+        const char* name;
+        bool sourceFails;
+    };
+    for (const Case c : {Case{"read back", false}, Case{"source fails", true}}) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        SdlBackend backend(Small());
+        const auto halves = TopRedBottomBlue(16)->GetPixels();
+        int reads = 0;
+        auto page = engine::Texture::Deferred(
+            16, 16,
+            [&, fails = c.sourceFails] {
+                ++reads;
+                if (fails) throw std::runtime_error("the picture is gone");
+                return halves;
+            },
+            "page");
+        auto shown = TopRedBottomBlue(16);
+        DrawList list;
+        list.Add(rendertest::ScreenQuad({0, 0}, {160, 160}, Color::White(), page));
+        list.Add(rendertest::ScreenQuad({160, 0}, {320, 160}, Color::White(), shown));
+        EXPECT_EQ(reads, 0) << "nothing read before it is drawn";
+        backend.Draw(list, Color::Black());
+        EXPECT_EQ(reads, 1);
+        EXPECT_FALSE(page->HasPixels()) << "let go again once on the card";
+        EXPECT_EQ(backend.ReadFrame().At(240, 20), (Rgba8{255, 0, 0, 255})) << "the frame goes on";
+        const Rgba8 expected = c.sourceFails ? Rgba8{0, 0, 0, 255} : Rgba8{255, 0, 0, 255};
+        EXPECT_EQ(backend.ReadFrame().At(80, 20), expected);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "cannot read texture 'page' back"), c.sourceFails);
+    }
 }
 
 void Push(SDL_Event e) {

@@ -119,3 +119,44 @@ TEST_F(PreparedPictures, APictureStaysUntilEveryLoadThatAskedForItIsDropped) {
 }
 
 }  // namespace
+
+// A picture shown only on demand (a recipe page) is drawn into the cache ahead like the others, but
+// its texture keeps its pixels there until first drawn; one another load wants ahead is sent ahead.
+TEST_F(PreparedPictures, APictureShownOnDemandWaitsInTheCacheUntilFirstDrawn) {
+    struct Case {
+        const char* name;
+        bool cache;
+        bool wantedAheadToo;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"on demand", true, false, true},
+        {"on demand in one load, ahead in another", true, true, false},
+        {"no cache to wait in", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uploads.clear();
+        preparer.SetCache(c.cache ? engine::PictureCache(folder.Path() / "cache") : engine::PictureCache());
+        const std::string tag = std::to_string(&c - cases);
+        const std::string page = Picture("page" + tag, 6), shown = Picture("shown" + tag, 4);
+        preparer.Prepare({page, shown}, {page});
+        if (c.wantedAheadToo) preparer.Prepare({page});
+        bool lastHandedNone = false;
+        UploadAll({page, shown}, 1000, lastHandedNone);
+        std::map<std::string, int> expected{{"shown" + tag, 1}};
+        if (!c.waits) expected["page" + tag] = 1;
+        EXPECT_EQ(uploads, expected);
+
+        std::shared_ptr<engine::Texture> texture = preparer.TakeUploaded(page, 1.0f);
+        ASSERT_NE(texture, nullptr) << "the load takes its texture as for any other";
+        EXPECT_EQ(texture->Width(), 6);
+        EXPECT_EQ(texture->Height(), 6);
+        EXPECT_EQ(texture->HasPixels(), !c.waits);
+        // Its first upload brings the picture back from the cache, the same pixels a load gives.
+        ASSERT_TRUE(texture->RestorePixels());
+        EXPECT_EQ(texture->GetPixels(), engine::LoadTexture(page)->GetPixels());
+        if (c.wantedAheadToo) preparer.Drop({page});
+    }
+    preparer.SetCache(engine::PictureCache());
+}

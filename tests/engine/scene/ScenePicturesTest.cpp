@@ -70,12 +70,13 @@ struct ScenePictures : ::testing::Test {
         content.Write("scenes/Cracked.scene.json",
                       R"({"objects": [{"name": "Plate", "template": "templates/Cracked.template.json"}]})");
         loader = std::make_unique<engine::Content>(world, content.Path());
-        loader->SetScenePreparer([this](const std::vector<std::string>& files) {
-            handed.push_back(files);
-            engine::PicturePreparer::Shared().Prepare(files);
-            return engine::Content::ScenePreparation{
-                {}, [files] { engine::PicturePreparer::Shared().Drop(files); }};
-        });
+        loader->SetScenePreparer(
+            [this](const std::vector<std::string>& files, const std::vector<std::string>&) {
+                handed.push_back(files);
+                engine::PicturePreparer::Shared().Prepare(files);
+                return engine::Content::ScenePreparation{
+                    {}, [files] { engine::PicturePreparer::Shared().Drop(files); }};
+            });
     }
     void TearDown() override {
         loader.reset();
@@ -130,6 +131,25 @@ TEST_F(ScenePictures, APictureNoLiveSceneUsesIsLetGoAndReadAnewWhenNeededAgain) 
     EXPECT_EQ(TextureOf("S1")->Width(), 8);
 }
 
+// A picture that only configuration files name is one code shows when asked (a recipe page): it is
+// listed, and listed as shown on demand, unless a scene object or template names it too.
+TEST_F(ScenePictures, PicturesOnlyAConfigurationNamesAreShownOnDemand) {
+    content.Write(
+        "config/pages.asset.json",
+        R"({"type": "TestSettings", "fields": {"levels": ["sprites/page.svg", "sprites/shared.svg"]}})");
+    content.Write("scenes/Book.scene.json", R"({"objects": [
+        {"name": "S", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "sprites/shared.svg"}}]},
+        {"name": "Plate", "template": "templates/Plate.template.json"},
+        {"name": "E", "components": [{"type": "Everything", "fields": {"settings": "config/pages.asset.json"}}]}]})");
+    const engine::SceneFiles files =
+        engine::ReadSceneFiles(content.Path() / "scenes/Book.scene.json", content.Path());
+    std::vector<std::string> pictures = files.pictures;
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_EQ(pictures,
+              (std::vector<std::string>{"sprites/page.svg", "sprites/plate.svg", "sprites/shared.svg"}));
+    EXPECT_EQ(files.onDemand, std::vector<std::string>{"sprites/page.svg"});
+}
+
 struct ScenePicturesInAWindow : ScenePictures {
     bool FramesWait() const override { return false; }
     std::vector<const engine::Texture*> uploaded;
@@ -137,17 +157,18 @@ struct ScenePicturesInAWindow : ScenePictures {
 
     void SetUp() override {
         ScenePictures::SetUp();
-        loader->SetScenePreparer([this](const std::vector<std::string>& files) {
-            handed.push_back(files);
-            engine::PicturePreparer::Shared().Prepare(files);
-            engine::Content::ScenePreparation preparation;
-            preparation.ready = [this, files] {
-                return engine::PicturePreparer::Shared().UploadAhead(
-                    files, uploadBudget, [this](engine::Texture& t) { uploaded.push_back(&t); });
-            };
-            preparation.done = [files] { engine::PicturePreparer::Shared().Drop(files); };
-            return preparation;
-        });
+        loader->SetScenePreparer(
+            [this](const std::vector<std::string>& files, const std::vector<std::string>&) {
+                handed.push_back(files);
+                engine::PicturePreparer::Shared().Prepare(files);
+                engine::Content::ScenePreparation preparation;
+                preparation.ready = [this, files] {
+                    return engine::PicturePreparer::Shared().UploadAhead(
+                        files, uploadBudget, [this](engine::Texture& t) { uploaded.push_back(&t); });
+                };
+                preparation.done = [files] { engine::PicturePreparer::Shared().Drop(files); };
+                return preparation;
+            });
     }
     // Frames until no load is pending (the files and pictures are made on workers meanwhile).
     int FramesUntilLoaded() {

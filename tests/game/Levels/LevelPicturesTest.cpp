@@ -2,7 +2,10 @@
 // running, and goes live with every sprite in place, none of them drawn in the frame that builds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <set>
 #include <thread>
 
 #include "LevelSceneFixture.h"
@@ -28,7 +31,7 @@ TEST(LevelPictures, ALevelWhosePicturesAreDrawnAheadGoesLiveWithEverySpriteSet) 
     f.world.ActiveScene().CreateObject("Before");
     bool released = false;
     std::vector<std::string> prepared;
-    f.content->SetScenePreparer([&](const std::vector<std::string>& files) {
+    f.content->SetScenePreparer([&](const std::vector<std::string>& files, const std::vector<std::string>&) {
         prepared = files;
         engine::PicturePreparer::Shared().Prepare(files);
         engine::Content::ScenePreparation preparation;
@@ -68,6 +71,79 @@ TEST(LevelPictures, ALevelWhosePicturesAreDrawnAheadGoesLiveWithEverySpriteSet) 
         EXPECT_GT(renderer->GetSprite()->GetTexture()->Width(), 0) << renderer->Owner().Path();
     }
     EXPECT_GT(sprites, 5);
+}
+
+// In a window a level's textures go to the screen before it goes live, but its recipe pages, which the
+// player opens only on demand, wait in the picture cache until first drawn; and they go with the level
+// (its configuration is not kept once no scene uses it).
+TEST(LevelPictures, InAWindowTheRecipePagesWaitInTheCacheAndGoWithTheirLevel) {
+    CacheFolder cache;
+    LevelSceneFixture f;
+    std::set<const engine::Texture*> uploaded;
+    std::vector<std::string> onDemandFiles;
+    f.content->SetScenePreparer(
+        [&](const std::vector<std::string>& files, const std::vector<std::string>& onDemand) {
+            onDemandFiles.insert(onDemandFiles.end(), onDemand.begin(), onDemand.end());
+            engine::PicturePreparer::Shared().Prepare(files, onDemand);
+            engine::Content::ScenePreparation preparation;
+            preparation.ready = [&uploaded, files] {
+                return engine::PicturePreparer::Shared().UploadAhead(
+                    files, 1 << 20, [&uploaded](engine::Texture& t) { uploaded.insert(&t); });
+            };
+            preparation.done = [files] { engine::PicturePreparer::Shared().Drop(files); };
+            return preparation;
+        });
+    auto loadAndWait = [&f](const std::string& level) {
+        f.holder->ProgressData->Level = f.Levels().GetLevelIndex(level);
+        f.content->LoadScene(level);
+        for (int i = 0; i < 4000 && (f.world.IsSceneLoadPending() || f.world.ActiveScene().Name() != level);
+             ++i) {
+            f.world.RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(f.world.ActiveScene().Name(), level);
+    };
+    loadAndWait("Level1");
+
+    const char* const pages[] = {"sprites/recipes/fruit_salad_1.svg", "sprites/recipes/fruit_salad_2.svg"};
+    std::vector<std::weak_ptr<engine::Texture>> pageTextures;
+    for (const char* page : pages) {
+        SCOPED_TRACE(page);
+        EXPECT_NE(std::find(onDemandFiles.begin(), onDemandFiles.end(),
+                            (std::filesystem::path(COOKING_DEFAULT_CONTENT_DIR) / page).string()),
+                  onDemandFiles.end());
+        ASSERT_TRUE(f.content->GetAssets().Holds(page)) << "the level's configuration holds it";
+        std::shared_ptr<engine::Texture> texture =
+            f.content->GetAssets().Load<engine::Sprite>(page)->GetTexture();
+        EXPECT_FALSE(texture->HasPixels()) << "waits in the cache";
+        EXPECT_FALSE(uploaded.contains(texture.get())) << "not sent ahead";
+        EXPECT_GT(texture->Width(), 0);
+        pageTextures.push_back(texture);
+    }
+    EXPECT_EQ(onDemandFiles.size(), std::size(pages)) << "nothing the level's objects show waits";
+
+    // Everything the level shows as it starts went to the screen ahead.
+    int shown = 0;
+    for (auto* renderer : f.world.ActiveScene().FindAll<engine::SpriteRenderer>(false)) {
+        if (renderer->SpriteAsset().Id().empty() || !renderer->GetSprite()) continue;
+        ++shown;
+        EXPECT_TRUE(uploaded.contains(renderer->GetSprite()->GetTexture().get())) << renderer->Owner().Path();
+    }
+    EXPECT_GT(shown, 5);
+
+    // The first draw of a page brings its picture back.
+    std::shared_ptr<engine::Texture> first = pageTextures[0].lock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->RestorePixels());
+    EXPECT_EQ(first->GetPixels().size(), static_cast<size_t>(first->Width()) * first->Height());
+    first.reset();
+
+    loadAndWait("Level2");
+    for (size_t i = 0; i < std::size(pages); ++i) {
+        SCOPED_TRACE(pages[i]);
+        EXPECT_FALSE(f.content->GetAssets().Holds(pages[i]));
+        EXPECT_TRUE(pageTextures[i].expired());
+    }
 }
 
 }  // namespace

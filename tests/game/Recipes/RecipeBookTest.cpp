@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../Levels/LevelFixture.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "game/Recipes/RecipeBook.h"
 #include "game/Recipes/RecipesView.h"
@@ -121,6 +122,38 @@ TEST(RecipeBook, OpensByItselfATenthOfASecondAfterTheStartOfTheFirstLevels) {
         f.world.RunFrames(2);  // 0.117 s
         EXPECT_EQ(f.view->Page(0)->Owner().ActiveSelf(), c.opens);
         EXPECT_EQ(f.view->IsGamePaused(), c.opens);
+    }
+}
+
+// A screen that records what is sent to it ahead of its first draw.
+struct RecordingScreen : engine::Screen {
+    std::vector<const engine::Texture*> sent;
+    void Draw(const engine::DrawList&, engine::Color) override {}
+    void Upload(engine::Texture& texture) override { sent.push_back(&texture); }
+};
+
+// A page waits in the picture cache until first shown (in a window): the book that opens by itself
+// sends the page it will open to the screen a few frames before, not in the frame that opens it.
+TEST(RecipeBook, TheBookThatOpensByItselfSendsItsPageToTheScreenBeforeOpening) {
+    struct Case {
+        const char* name;
+        int level;
+        bool sends;
+    };
+    const Case cases[] = {{"first level", 0, true}, {"past the hinted levels", 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecipeFixture f(c.level, 2);
+        auto screen = std::make_shared<RecordingScreen>();
+        f.world.ProjectContainer().BindInstance<engine::Screen>(screen);
+        f.Start();
+        f.world.RunFrames(4);  // 0.067 s
+        EXPECT_FALSE(f.view->Page(0)->Owner().ActiveSelf());
+        const std::vector<const engine::Texture*> page0{f.config->GetRecipe(0)->GetTexture().get()};
+        EXPECT_EQ(screen->sent, c.sends ? page0 : std::vector<const engine::Texture*>{});
+        f.world.RunFrames(3);
+        EXPECT_EQ(f.view->Page(0)->Owner().ActiveSelf(), c.sends);
+        EXPECT_EQ(screen->sent.size(), c.sends ? 1u : 0u) << "sent once";
     }
 }
 
