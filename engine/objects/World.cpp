@@ -92,8 +92,8 @@ void World::Sync(Component& c) {
         c._created = true;
         c._order = _ordered.size();
         _ordered.push_back(&c);
-        _orderedCalls.push_back(static_cast<uint8_t>((c._ownUpdate ? kUpdates : 0) |
-                                                     (c._ownLateUpdate ? kLateUpdates : 0)));
+        _orderedCalls.push_back(
+            static_cast<uint8_t>((c._ownUpdate ? kUpdates : 0) | (c._ownLateUpdate ? kLateUpdates : 0)));
         _pendingFirstFrame.push_back(HandleOf(c));
         _firstFrameDue = true;
         Handle<Component> self = HandleOf(c);
