@@ -88,21 +88,23 @@ private:
 };
 
 namespace detail {
+// Whether a callback as named through a component type is an override: naming one that no class
+// between the type and Component overrides gives Component's own.
+template <class MemberPointer>
+constexpr bool IsOverride() {
+    return !std::is_same_v<MemberPointer, void (Component::*)()>;
+}
 // Whether T, or a class between it and Component, overrides the callback. An override that cannot be
 // named from here (a private one) counts as an override.
 template <class T>
 constexpr bool OverridesUpdate() {
-    if constexpr (requires { &T::OnUpdate; })
-        return !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>;
-    else
-        return true;
+    if constexpr (requires { &T::OnUpdate; }) return IsOverride<decltype(&T::OnUpdate)>();
+    return true;
 }
 template <class T>
 constexpr bool OverridesLateUpdate() {
-    if constexpr (requires { &T::OnLateUpdate; })
-        return !std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>;
-    else
-        return true;
+    if constexpr (requires { &T::OnLateUpdate; }) return IsOverride<decltype(&T::OnLateUpdate)>();
+    return true;
 }
 }  // namespace detail
 

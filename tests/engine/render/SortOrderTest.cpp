@@ -201,42 +201,28 @@ namespace {
 
 // A list sorted again must follow its keys as they are now, not the order it found the last time.
 TEST(SortOrderAgain, AListSortedAgainFollowsAChangedKeyAndItsItemsAsTheyAreNow) {
-    auto item = [](const char* name, int order) {
-        engine::DrawItem it = rendertest::ScreenQuad({0, 0}, {1, 1}, engine::Color::White(),
-                                                     rendertest::SolidTexture(1, 1, {1, 1, 1, 255}, name));
-        it.key.order = order;
-        return it;
-    };
-    auto sorted = [](engine::DrawList& list) {
+    engine::DrawList list;
+    // Fills the list anew with (name, order) items, sorts it and gives the names in drawing order.
+    auto sorted = [&list](std::initializer_list<std::pair<const char*, int>> items) {
+        list.Clear();
+        for (auto [name, order] : items) {
+            engine::DrawItem it = rendertest::ScreenQuad(
+                {0, 0}, {1, 1}, engine::Color::White(), rendertest::SolidTexture(1, 1, {1, 1, 1, 255}, name));
+            it.key.order = order;
+            list.Add(std::move(it));
+        }
         list.Sort();
         std::vector<std::string> names;
         for (const auto& it : list.Items())
             names.push_back(it.texture->Name());
         return names;
     };
-    engine::DrawList list;
-    list.Add(item("a", 2));
-    list.Add(item("b", 0));
-    list.Add(item("c", 1));
-    EXPECT_EQ(sorted(list), (std::vector<std::string>{"b", "c", "a"}));
-
+    EXPECT_EQ(sorted({{"a", 2}, {"b", 0}, {"c", 1}}), (std::vector<std::string>{"b", "c", "a"}));
     // The same keys with other items: the same order, with the new items in it.
-    list.Clear();
-    list.Add(item("x", 2));
-    list.Add(item("y", 0));
-    list.Add(item("z", 1));
-    EXPECT_EQ(sorted(list), (std::vector<std::string>{"y", "z", "x"}));
-
+    EXPECT_EQ(sorted({{"x", 2}, {"y", 0}, {"z", 1}}), (std::vector<std::string>{"y", "z", "x"}));
     // One key changed, then one item fewer.
-    list.Clear();
-    list.Add(item("x", 2));
-    list.Add(item("y", 3));
-    list.Add(item("z", 1));
-    EXPECT_EQ(sorted(list), (std::vector<std::string>{"z", "x", "y"}));
-    list.Clear();
-    list.Add(item("x", 2));
-    list.Add(item("y", 3));
-    EXPECT_EQ(sorted(list), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(sorted({{"x", 2}, {"y", 3}, {"z", 1}}), (std::vector<std::string>{"z", "x", "y"}));
+    EXPECT_EQ(sorted({{"x", 2}, {"y", 3}}), (std::vector<std::string>{"x", "y"}));
 }
 
 }  // namespace
