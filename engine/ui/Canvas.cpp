@@ -14,19 +14,29 @@ glm::vec2 Canvas::ScreenSize() const {
     return _camera ? _camera->ScreenSize() : glm::vec2(1280.0f, 720.0f);
 }
 
+const Canvas::Scaling& Canvas::CurrentScaling() const {
+    const glm::vec2 screen = ScreenSize();
+    if (screen == _scaling.screen && referenceResolution.y == _scaling.referenceHeight) return _scaling;
+    const float refHeight = referenceResolution.y > 0 ? referenceResolution.y : 1080.0f;
+    _scaling.screen = screen;
+    _scaling.referenceHeight = referenceResolution.y;
+    _scaling.scale = screen.y > 0 ? screen.y / refHeight : 1.0f;
+    _scaling.size = screen / _scaling.scale;
+    return _scaling;
+}
+
 float Canvas::ScaleFactor() const {
-    float refHeight = referenceResolution.y > 0 ? referenceResolution.y : 1080.0f;
-    float screenHeight = ScreenSize().y;
-    return screenHeight > 0 ? screenHeight / refHeight : 1.0f;
+    return CurrentScaling().scale;
 }
 
 glm::vec2 Canvas::Size() const {
-    return ScreenSize() / ScaleFactor();
+    return CurrentScaling().size;
 }
 
 glm::mat3 Canvas::CanvasToScreen() const {
-    float s = ScaleFactor();
-    glm::vec2 half = ScreenSize() * 0.5f;
+    const Scaling& scaling = CurrentScaling();
+    const float s = scaling.scale;
+    const glm::vec2 half = scaling.screen * 0.5f;
     // Column-major: scale x by s, flip y, move the origin to the screen centre.
     return glm::mat3(glm::vec3(s, 0, 0), glm::vec3(0, -s, 0), glm::vec3(half.x, half.y, 1));
 }
@@ -36,8 +46,9 @@ glm::vec2 Canvas::CanvasToScreen(glm::vec2 p) const {
 }
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 p) const {
-    float s = ScaleFactor();
-    glm::vec2 half = ScreenSize() * 0.5f;
+    const Scaling& scaling = CurrentScaling();
+    const float s = scaling.scale;
+    const glm::vec2 half = scaling.screen * 0.5f;
     return {(p.x - half.x) / s, (half.y - p.y) / s};
 }
 

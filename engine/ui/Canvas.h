@@ -48,7 +48,18 @@ public:
     glm::vec2 ScreenToCanvas(glm::vec2 screenPoint) const;
 
 private:
+    // The scale and size worked out for a screen size and reference height: every element asks for
+    // them several times a frame, and they change only with the screen or the reference.
+    struct Scaling {
+        glm::vec2 screen{-1.0f};
+        float referenceHeight = -1.0f;
+        float scale = 1.0f;
+        glm::vec2 size{0.0f};
+    };
+    const Scaling& CurrentScaling() const;
+
     std::shared_ptr<Camera> _camera;
+    mutable Scaling _scaling;
 };
 
 }  // namespace engine::ui

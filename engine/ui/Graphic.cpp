@@ -46,32 +46,50 @@ bool Graphic::Raycast(glm::vec2 screen) const {
     return !clip || clip->Contains(screen);
 }
 
-void Graphic::SubmitTriangles(DrawList& list, const RenderContext& ctx,
-                              const std::shared_ptr<Texture>& texture,
-                              const std::vector<glm::vec2>& unitTriangles, Bounds2D localRect,
-                              glm::vec2 uvMin, glm::vec2 uvMax) const {
+DrawItem* Graphic::BeginSubmit(DrawList& list, const RenderContext& ctx,
+                               const std::shared_ptr<Texture>& texture, const Look& look, bool& same) const {
     const RectTransform* rect = Rect();
     const Canvas* canvas = GetCanvas();
-    if (!rect || !canvas || unitTriangles.empty()) return;
+    if (!rect || !canvas) return nullptr;
     auto clip = ClipArea();
-    if (clip && !(clip->max.x > clip->min.x && clip->max.y > clip->min.y)) return;  // scrolled out of sight
+    if (clip && !(clip->max.x > clip->min.x && clip->max.y > clip->min.y)) return nullptr;  // scrolled away
+    const DrawnFrom from{rect->PlacementRevision(), canvas->ScreenSize(), canvas->ScaleFactor(), DrawColor(),
+                         look};
+    same = from == _drawnFrom;
+    if (!same) _drawnFrom = from;
     DrawItem& item = list.Emplace(texture);
     if (clip) {
         item.clipMin = clip->min;
         item.clipMax = clip->max;
     }
+    item.key = {static_cast<int>(canvas->sortingLayer), canvas->sortingOrder, 0.0f, ctx.hierarchyIndex};
+    return &item;
+}
+
+void Graphic::MakeVertices(const Shape& shape) const {
+    _drawn.clear();
+    const RectTransform* rect = Rect();
+    const Canvas* canvas = GetCanvas();
+    if (!rect || !canvas) return;
     const glm::mat3 toScreen = canvas->CanvasToScreen() * rect->LocalToCanvas();
-    Color tint = DrawColor();
-    glm::vec2 size = localRect.Size();
-    item.vertices.reserve(unitTriangles.size());
-    for (glm::vec2 u : unitTriangles) {
+    const Color tint = _drawnFrom.tint;
+    const Bounds2D localRect = shape.localRect;
+    const glm::vec2 size = localRect.Size();
+    const glm::vec2 uvMin = shape.uvMin, uvMax = shape.uvMax;
+    for (glm::vec2 u : shape.unitTriangles) {
         glm::vec2 local = localRect.min + u * size;
         glm::vec2 screen(toScreen * glm::vec3(local, 1.0f));
         // uv v grows downwards in the texture image while unit y grows upwards.
         glm::vec2 uv{uvMin.x + u.x * (uvMax.x - uvMin.x), uvMax.y + u.y * (uvMin.y - uvMax.y)};
-        item.vertices.push_back({screen, uv, tint});
+        _drawn.push_back({screen, uv, tint});
     }
-    item.key = {static_cast<int>(canvas->sortingLayer), canvas->sortingOrder, 0.0f, ctx.hierarchyIndex};
+}
+
+void Graphic::EndSubmit(DrawList& list, DrawItem& item) const {
+    if (_drawn.empty())
+        list.DropLast();
+    else
+        item.vertices.assign(_drawn.begin(), _drawn.end());
 }
 
 }  // namespace engine::ui

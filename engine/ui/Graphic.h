@@ -3,6 +3,7 @@
 // pointer, and the shared drawing path: its rectangle's triangles in its canvas's sorting layer and order,
 // clipped by the scroll views it sits in. Draw order inside a canvas is hierarchy order, so later siblings
 // draw on top; the pointer picks the topmost the same way.
+#include <array>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -48,21 +49,67 @@ public:
     Color DrawColor() const { return Multiply(color, _tint); }
 
 protected:
-    // Maps triangles given in the unit square onto a rectangle of the element's frame (and onto a uv
-    // rectangle of the texture), then adds them to the list. Nothing when the element is clipped away.
-    void SubmitTriangles(DrawList& list, const RenderContext& ctx, const std::shared_ptr<Texture>& texture,
-                         const std::vector<glm::vec2>& unitTriangles, Bounds2D localRect, glm::vec2 uvMin,
-                         glm::vec2 uvMax) const;
+    // Besides its placement, its canvas's scale and its colour, what an element's vertices are worked
+    // out from: the corner of its picture it shows (pixels, y from the bottom, in a picture of
+    // pictureSize; no picture: a size of -1) and a few numbers that shape it (a fill, an alignment).
+    struct Look {
+        PixelRect pictureRect;
+        glm::ivec2 pictureSize{-1};
+        std::array<float, 4> shape{};
+        bool operator==(const Look&) const = default;
+    };
+    // How the element maps onto its rectangle: triangles given in the unit square, mapped onto a
+    // rectangle of the element's frame and onto a uv rectangle of the texture.
+    struct Shape {
+        const std::vector<glm::vec2>& unitTriangles;
+        Bounds2D localRect;
+        glm::vec2 uvMin{0.0f}, uvMax{1.0f};
+    };
+
+    // Adds the element's triangles to the list, in its canvas's sorting layer and order and clipped by
+    // the scroll views around it; nothing when it is clipped away or has no triangles. An element that
+    // did not move and whose colour, canvas scale and look are the ones of its last frame gives the
+    // vertices it gave then; only otherwise is `shape` asked for and are they worked out again: most of
+    // an interface stands still from frame to frame.
+    template <class MakeShape>
+    void SubmitShaped(DrawList& list, const RenderContext& ctx, const std::shared_ptr<Texture>& texture,
+                      const Look& look, MakeShape&& shape) const {
+        bool same = false;
+        DrawItem* item = BeginSubmit(list, ctx, texture, look, same);
+        if (!item) return;
+        if (!same) MakeVertices(shape());
+        EndSubmit(list, *item);
+    }
 
 private:
     // The scroll views around the element, searched again only when the hierarchy changed.
     std::optional<Bounds2D> ClipArea() const;
+
+    // The item for this frame, its key and clip set; null when nothing is drawn. `same`: the vertices
+    // of the last frame still hold.
+    DrawItem* BeginSubmit(DrawList& list, const RenderContext& ctx, const std::shared_ptr<Texture>& texture,
+                          const Look& look, bool& same) const;
+    void MakeVertices(const Shape& shape) const;
+    // Hands the remembered vertices to the item (none: the item goes).
+    void EndSubmit(DrawList& list, DrawItem& item) const;
+
+    // What the vertices below were worked out from.
+    struct DrawnFrom {
+        uint64_t placement = 0;  // the rectangle's placement revision; 0: none worked out yet
+        glm::vec2 screenSize{0.0f};
+        float scale = 0;
+        Color tint;
+        Look look;
+        bool operator==(const DrawnFrom&) const = default;
+    };
 
     Color _tint = Color::White();
     CachedComponent<RectTransform> _rect;
     CachedComponent<Canvas> _canvas;
     mutable std::vector<ClipAncestor> _clipAncestors;
     mutable uint64_t _clipHierarchy = ~uint64_t{0};
+    mutable DrawnFrom _drawnFrom;
+    mutable std::vector<Vertex> _drawn;
 };
 
 }  // namespace engine::ui

@@ -17,25 +17,32 @@ std::vector<glm::vec2> Image::VisibleTriangles() const {
 }
 
 void Image::Submit(DrawList& list, const RenderContext& ctx) const {
-    const RectTransform* rect = Rect();
-    if (!rect) return;
-    glm::vec2 uvMin{0.0f}, uvMax{1.0f};
     static const std::shared_ptr<Texture> kNone;
     const auto& shown = ShownSprite();
     const std::shared_ptr<Texture>& texture = shown && shown->GetTexture() ? shown->GetTexture() : kNone;
+    Look look;
     if (texture) {
-        PixelRect r = shown->Rect();
-        float w = static_cast<float>(std::max(1, texture->Width()));
-        float h = static_cast<float>(std::max(1, texture->Height()));
-        // Sprite rectangles count rows from the bottom; uv v counts from the top of the image.
-        uvMin = {r.x / w, 1.0f - (r.y + r.height) / h};
-        uvMax = {(r.x + r.width) / w, 1.0f - r.y / h};
+        look.pictureRect = shown->Rect();
+        look.pictureSize = {std::max(1, texture->Width()), std::max(1, texture->Height())};
     }
-    if (type == ImageType::Filled)
-        FillTriangles(_triangles, fillMethod, fillOrigin, fillClockwise, fillAmount);
-    else
-        FillTriangles(_triangles, FillMethod::Horizontal, 0, true, 1.0f);
-    SubmitTriangles(list, ctx, texture, _triangles, rect->LocalRect(), uvMin, uvMax);
+    const bool filled = type == ImageType::Filled;
+    const FillMethod method = filled ? fillMethod : FillMethod::Horizontal;
+    const int origin = filled ? fillOrigin : 0;
+    const bool clockwise = filled ? fillClockwise : true;
+    const float amount = filled ? fillAmount : 1.0f;
+    look.shape = {static_cast<float>(method), static_cast<float>(origin), clockwise ? 1.0f : 0.0f, amount};
+    SubmitShaped(list, ctx, texture, look, [&]() -> Shape {
+        FillTriangles(_triangles, method, origin, clockwise, amount);
+        glm::vec2 uvMin{0.0f}, uvMax{1.0f};
+        if (texture) {
+            const PixelRect r = look.pictureRect;
+            const auto w = static_cast<float>(look.pictureSize.x), h = static_cast<float>(look.pictureSize.y);
+            // Sprite rectangles count rows from the bottom; uv v counts from the top of the image.
+            uvMin = {r.x / w, 1.0f - (r.y + r.height) / h};
+            uvMax = {(r.x + r.width) / w, 1.0f - r.y / h};
+        }
+        return {_triangles, Rect()->LocalRect(), uvMin, uvMax};
+    });
 }
 
 }  // namespace engine::ui

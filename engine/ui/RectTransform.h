@@ -56,6 +56,14 @@ public:
     // The rectangle in the element's own frame (origin at the pivot), canvas units.
     Bounds2D LocalRect() const;
 
+    // Moves whenever the placement (LocalRect, LocalToCanvas) changes, and only then: what was worked
+    // out from the placement at one revision still holds while this gives the same number. Revisions
+    // are never reused, not even by another element.
+    uint64_t PlacementRevision() const {
+        (void)Placement();
+        return _revision;
+    }
+
     // Element frame -> canvas space, and element frame -> screen pixels.
     glm::mat3 LocalToCanvas() const;
     glm::mat3 LocalToScreen() const;

@@ -35,19 +35,25 @@ const std::shared_ptr<Texture>& Text::RenderedTexture() const {
 }
 
 void Text::Submit(DrawList& list, const RenderContext& ctx) const {
-    const Canvas* canvas = GetCanvas();
-    const RectTransform* rect = Rect();
-    if (!canvas || !rect) return;
+    if (!GetCanvas() || !Rect()) return;
     const auto& texture = RenderedTexture();
     if (!texture) return;
-    glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / canvas->ScaleFactor();
-    Bounds2D area = rect->LocalRect();
-    glm::vec2 min;
-    int column = Column(alignment), row = Row(alignment);
-    min.x = column == 0 ? area.min.x : column == 1 ? area.Center().x - size.x * 0.5f : area.max.x - size.x;
-    min.y = row == 0 ? area.max.y - size.y : row == 1 ? area.Center().y - size.y * 0.5f : area.min.y;
-    static const std::vector<glm::vec2> quad = FillTriangles(FillMethod::Horizontal, 0, true, 1.0f);
-    SubmitTriangles(list, ctx, texture, quad, {min, min + size}, {0.0f, 0.0f}, {1.0f, 1.0f});
+    Look look;
+    look.pictureSize = {texture->Width(), texture->Height()};
+    look.pictureRect = {0, 0, texture->Width(), texture->Height()};
+    look.shape = {static_cast<float>(alignment), 0.0f, 0.0f, 0.0f};
+    SubmitShaped(list, ctx, texture, look, [&]() -> Shape {
+        glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / GetCanvas()->ScaleFactor();
+        Bounds2D area = Rect()->LocalRect();
+        glm::vec2 min;
+        int column = Column(alignment), row = Row(alignment);
+        min.x = column == 0   ? area.min.x
+                : column == 1 ? area.Center().x - size.x * 0.5f
+                              : area.max.x - size.x;
+        min.y = row == 0 ? area.max.y - size.y : row == 1 ? area.Center().y - size.y * 0.5f : area.min.y;
+        static const std::vector<glm::vec2> quad = FillTriangles(FillMethod::Horizontal, 0, true, 1.0f);
+        return {quad, {min, min + size}, {0.0f, 0.0f}, {1.0f, 1.0f}};
+    });
 }
 
 }  // namespace engine::ui
