@@ -12,8 +12,9 @@ namespace engine {
 // a pan, a puff of smoke) and the drawing library's working buffers are of that size, and in the heap
 // they left holes the next level's smaller ones could not fill.
 // A thread otherwise takes a heap of its own, and what a picture worker freed stayed with it, out of
-// reach of every other thread: two shared heaps keep the frame thread from waiting on the workers'
-// locks most of the time and reuse what any of them let go.
+// reach of every other thread. A few shared heaps reuse what any of them let go; with as many as
+// there are picture workers, threads seldom wait on each other's locks (with two, the workers'
+// start-up work took longer for no less memory).
 void TuneHeapForPictures() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnMappingBytes));

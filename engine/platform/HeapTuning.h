@@ -9,7 +9,7 @@ namespace engine {
 // Blocks of at least this many bytes get a mapping of their own, returned to the system when freed.
 inline constexpr size_t kOwnMappingBytes = size_t{1} << 18;
 // The heaps all threads share.
-inline constexpr int kSharedHeaps = 2;
+inline constexpr int kSharedHeaps = 4;
 
 // Sets both, once at the start before the worker threads exist (a thread keeps the heap it took
 // first). Does nothing where the C library has no such settings.

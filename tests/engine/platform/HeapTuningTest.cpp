@@ -67,7 +67,7 @@ TEST(HeapTuning, AMiddleSizedPictureFreedGoesBackToTheSystemAfterABigOne) {
 TEST(HeapTuning, ThreadsStartedLaterShareTheHeapsThereAre) {
     StartAnApp();
     const size_t before = Heaps();
-    constexpr int kThreads = 6;  // more than the shared heaps, all alive at once
+    constexpr int kThreads = 8;  // more than the shared heaps, all alive at once
     std::barrier allAllocated(kThreads);
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i)
