@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "engine/audio/AudioInstall.h"
 #include "engine/core/Log.h"
@@ -15,6 +12,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/platform/DrawnAdPresenter.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/HeapTuning.h"
 #include "engine/platform/InputScriptRunner.h"
 #include "engine/platform/PointerInput.h"
 #include "engine/platform/SdlBackend.h"
@@ -36,16 +34,6 @@ constexpr const char* kTag = "App";
 // the size of a 1280x720 window), which a software renderer takes 5-8 ms to receive.
 constexpr size_t kUploadAheadPixelsPerFrame = 1 << 20;
 
-// Pictures are the game's big blocks (8 MB for a full-screen one). The C library would otherwise
-// raise its mapping threshold after the first such block is freed and serve the next level's pictures
-// from its heap, which it seldom gives back: the process would keep the peak of every level load.
-// A fixed threshold keeps each big block in its own mapping, returned to the system when freed.
-void ReturnBigBlocksToTheSystem() {
-#if defined(__GLIBC__)
-    constexpr int kBigBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kBigBlock);
-#endif
-}
 }  // namespace
 
 App::App(AppOptions options, std::shared_ptr<Backend> backend)
@@ -162,7 +150,7 @@ void App::PreparePicturesAhead(Content& content) {
 std::optional<int> App::Start() {
     if (_started) throw InvalidOperationException("App::Start runs once");
     _started = true;
-    ReturnBigBlocksToTheSystem();
+    TuneHeapForPictures();
     if (!_options.logFile.empty()) Log::AddFileSink(_options.logFile);
     Log::Info(kTag, _options.identity.name + " " COOKING_VERSION);
     if (_options.seed) Random::Global().Seed(*_options.seed);

@@ -1,6 +1,7 @@
 #include "engine/render/PictureCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -48,15 +49,21 @@ struct Header {
     uint64_t sum;
 };
 
+std::atomic<uint64_t> pixelsRead{0};
+
+// The header of an entry that could hold a picture of its size.
+bool ReadHeader(std::ifstream& in, Header& header) {
+    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return false;
+    return header.width > 0 && header.height > 0 && header.width <= 16384 && header.height <= 16384;
+}
+
 bool ReadEntry(const std::filesystem::path& file, Image& out) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
     Header header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
-    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return false;
-    if (header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384)
-        return false;
+    if (!ReadHeader(in, header)) return false;
     Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    pixelsRead.fetch_add(image.pixels.size(), std::memory_order_relaxed);
     const auto bytes = static_cast<std::streamsize>(image.pixels.size() * sizeof(Rgba8));
     if (!in.read(reinterpret_cast<char*>(image.pixels.data()), bytes)) return false;
     if (in.peek() != std::char_traits<char>::eof()) return false;  // longer than it says
@@ -136,6 +143,20 @@ bool PictureCache::Read(std::string_view document, float scale, Image& out) cons
     return !_folder.empty() && ReadEntry(EntryPath(document, scale), out);
 }
 
+bool PictureCache::ReadSize(std::string_view document, float scale, int& width, int& height) const {
+    if (_folder.empty()) return false;
+    const auto entry = EntryPath(document, scale);
+    std::ifstream in(entry, std::ios::binary);
+    Header header{};
+    if (!ReadHeader(in, header)) return false;
+    std::error_code ec;
+    const uintmax_t bytes = std::filesystem::file_size(entry, ec);
+    if (ec || bytes != sizeof header + uintmax_t{header.width} * header.height * sizeof(Rgba8)) return false;
+    width = static_cast<int>(header.width);
+    height = static_cast<int>(header.height);
+    return true;
+}
+
 Image PictureCache::Rasterise(const std::string& path, std::string_view document, float scale) const {
     if (_folder.empty()) return RasteriseSvg(path, document, scale);
     const auto entry = EntryPath(document, scale);
@@ -144,6 +165,10 @@ Image PictureCache::Rasterise(const std::string& path, std::string_view document
     image = RasteriseSvg(path, document, scale);
     WriteEntry(entry, image.pixels.data(), image.width, image.height);
     return image;
+}
+
+uint64_t PictureCachePixelsRead() {
+    return pixelsRead.load(std::memory_order_relaxed);
 }
 
 }  // namespace engine

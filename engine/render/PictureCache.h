@@ -35,6 +35,9 @@ public:
     bool Store(const std::string& path, std::string_view document, float scale, Image& unkept) const;
     // The picture of the entry, when there is one that reads back whole.
     bool Read(std::string_view document, float scale, Image& out) const;
+    // The size of the entry's picture, read from its header without its pixels, when the entry is as
+    // long as that size says (whether its pixels are intact is seen when they are read).
+    bool ReadSize(std::string_view document, float scale, int& width, int& height) const;
 
 private:
     std::filesystem::path _folder;
@@ -48,5 +51,7 @@ using DrawnPixels = std::function<void(const Rgba8* pixels, int width, int heigh
 void RasteriseSvg(const std::string& path, std::string_view document, float scale, const DrawnPixels& use);
 // How many SVG documents were drawn since the start (read from the cache ones do not count).
 uint64_t SvgRasterisations();
+// How many pixels were read back from cache entries since the start.
+uint64_t PictureCachePixelsRead();
 
 }  // namespace engine

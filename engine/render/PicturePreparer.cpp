@@ -45,15 +45,20 @@ bool Unpack(PicturePreparer::Drawn drawn, const PictureCache& cache, float scale
 }
 
 // The texture of a drawn picture, null when its cache entry was spoilt (it is drawn anew when loaded).
-// One shown on demand keeps only its size: its pixels stay in the cache entry until first drawn. (A
-// picture with no entry to wait in keeps its pixels: drawing it again would hold up that frame.)
+// One shown on demand keeps only its size, read from its entry's header: its pixels stay in the cache
+// entry until first drawn (reading them only to learn the size cost a full-screen picture's memory
+// while the next one was being drawn). (A picture with no entry to wait in keeps its pixels: drawing
+// it again would hold up that frame.)
 std::shared_ptr<Texture> MakeTexture(const std::string& path, PicturePreparer::Drawn drawn,
                                      const PictureCache& cache, float scale, bool onDemand) {
-    const bool waits = onDemand && drawn.onDisk;
+    if (onDemand && drawn.onDisk) {
+        int width = 0, height = 0;
+        if (!cache.ReadSize(drawn.document, scale, width, height)) return nullptr;
+        return DeferredPictureTexture(path, width, height, scale);
+    }
     Image image;
     if (!Unpack(std::move(drawn), cache, scale, image)) return nullptr;
-    if (!waits) return PictureTexture(path, std::move(image), scale);
-    return DeferredPictureTexture(path, image.width, image.height, scale);
+    return PictureTexture(path, std::move(image), scale);
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ TEST_F(PictureFiles, ADrawnPictureIsReadBackTheNextTimeWithTheSamePixels) {
     EXPECT_EQ(again.height, 16);
     EXPECT_EQ(again.pixels, first.pixels);
     EXPECT_EQ(again.At(2, 2), first.At(2, 2));
+    int width = 0, height = 0;
+    ASSERT_TRUE(cache.ReadSize(kDrawing, 1.0f, width, height));
+    EXPECT_EQ(width, 24);
+    EXPECT_EQ(height, 16);
+    EXPECT_FALSE(cache.ReadSize(kDrawing, 0.5f, width, height)) << "no entry at that scale";
 }
 
 TEST_F(PictureFiles, AnotherSizeOrAnotherDrawingIsAnotherEntry) {
@@ -72,6 +77,7 @@ TEST_F(PictureFiles, EachScaleKeepsItsOwnEntry) {
 struct Damage {
     const char* what;
     std::function<void(std::string& bytes)> apply;
+    bool sizeReads;  // the header still gives a size the entry's length matches
 };
 
 class DamagedEntry : public PictureFiles, public ::testing::WithParamInterface<Damage> {};
@@ -88,6 +94,8 @@ TEST_P(DamagedEntry, IsIgnoredAndWrittenAnew) {
     GetParam().apply(bytes);
     std::ofstream(entry, std::ios::binary | std::ios::trunc) << bytes;
 
+    int width = 0, height = 0;
+    EXPECT_EQ(cache.ReadSize(kDrawing, 1.0f, width, height), GetParam().sizeReads) << GetParam().what;
     engine::Image rebuilt, after;
     EXPECT_EQ(Draw(rebuilt), 1u) << GetParam().what << ": drawn again";
     EXPECT_EQ(rebuilt.pixels, first.pixels) << GetParam().what;
@@ -97,12 +105,12 @@ TEST_P(DamagedEntry, IsIgnoredAndWrittenAnew) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, DamagedEntry,
-    ::testing::Values(Damage{"cut short", [](std::string& b) { b.resize(b.size() / 2); }},
-                      Damage{"a pixel changed", [](std::string& b) { b[b.size() - 7] ^= 0x5a; }},
-                      Damage{"another format", [](std::string& b) { b[0] = 'X'; }},
-                      Damage{"longer than it says", [](std::string& b) { b += "trailing"; }},
-                      Damage{"empty", [](std::string& b) { b.clear(); }},
-                      Damage{"a size it does not have", [](std::string& b) { b[8] = 25; }}));
+    ::testing::Values(Damage{"cut short", [](std::string& b) { b.resize(b.size() / 2); }, false},
+                      Damage{"a pixel changed", [](std::string& b) { b[b.size() - 7] ^= 0x5a; }, true},
+                      Damage{"another format", [](std::string& b) { b[0] = 'X'; }, false},
+                      Damage{"longer than it says", [](std::string& b) { b += "trailing"; }, false},
+                      Damage{"empty", [](std::string& b) { b.clear(); }, false},
+                      Damage{"a size it does not have", [](std::string& b) { b[8] = 25; }, false}));
 
 TEST_F(PictureFiles, APictureThatCannotBeDrawnIsReportedWhenItIsTaken) {
     folder.Write("broken.svg", "this is not a drawing");

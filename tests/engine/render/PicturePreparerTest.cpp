@@ -140,6 +140,7 @@ TEST_F(PreparedPictures, APictureShownOnDemandWaitsInTheCacheUntilFirstDrawn) {
         preparer.SetCache(c.cache ? engine::PictureCache(folder.Path() / "cache") : engine::PictureCache());
         const std::string tag = std::to_string(&c - cases);
         const std::string page = Picture("page" + tag, 6), shown = Picture("shown" + tag, 4);
+        const uint64_t readBefore = engine::PictureCachePixelsRead();
         preparer.Prepare({page, shown}, {page});
         if (c.wantedAheadToo) preparer.Prepare({page});
         bool lastHandedNone = false;
@@ -153,6 +154,10 @@ TEST_F(PreparedPictures, APictureShownOnDemandWaitsInTheCacheUntilFirstDrawn) {
         EXPECT_EQ(texture->Width(), 6);
         EXPECT_EQ(texture->Height(), 6);
         EXPECT_EQ(texture->HasPixels(), !c.waits);
+        if (c.waits) {
+            EXPECT_EQ(engine::PictureCachePixelsRead() - readBefore, 4u * 4u)
+                << "only the picture sent ahead is read back: the page's size comes from its entry's header";
+        }
         // Its first upload brings the picture back from the cache, the same pixels a load gives.
         ASSERT_TRUE(texture->RestorePixels());
         EXPECT_EQ(texture->GetPixels(), engine::LoadTexture(page)->GetPixels());

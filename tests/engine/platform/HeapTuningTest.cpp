@@ -1,0 +1,84 @@
+// The heap an app starts with gives back what a level's pictures freed: middle-sized blocks get their
+// own mapping even after a big picture was freed (which would otherwise raise the threshold), and the
+// threads that draw pictures share a few heaps instead of keeping one each.
+#include <gtest/gtest.h>
+
+// Only where the C library's heap is the one in use (an address sanitizer brings its own).
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#include <malloc.h>
+
+#include <barrier>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/App.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/HeapTuning.h"
+
+namespace {
+
+// Starts an app the way the game does, which tunes the heap.
+void StartAnApp() {
+    engine::AppOptions options;
+    options.headless = true;
+    options.frames = 0;
+    options.windowSize = {160, 90};
+    engine::App app(options, std::make_shared<engine::HeadlessBackend>(glm::ivec2{160, 90}));
+    ASSERT_FALSE(app.Start().has_value());
+}
+
+// Blocks held in mappings of their own.
+size_t OwnMappings() {
+    return mallinfo2().hblks;
+}
+
+// The heaps the C library has made so far (one per <heap> in its report).
+size_t Heaps() {
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* report = open_memstream(&text, &size);
+    malloc_info(0, report);
+    std::fclose(report);
+    size_t heaps = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at)
+        ++heaps;
+    std::free(text);
+    return heaps;
+}
+
+TEST(HeapTuning, AMiddleSizedPictureFreedGoesBackToTheSystemAfterABigOne) {
+    // A full-screen picture freed raises the C library's own threshold to its size.
+    { std::vector<unsigned char> big(8u << 20, 1); }
+    StartAnApp();
+    const size_t before = OwnMappings();
+    auto* panel = static_cast<unsigned char*>(std::malloc(engine::kOwnMappingBytes + 4096));
+    ASSERT_NE(panel, nullptr);
+    panel[0] = 1;
+    EXPECT_EQ(OwnMappings(), before + 1) << "a block the size of a panel's picture has a mapping of its own";
+    std::free(panel);
+    EXPECT_EQ(OwnMappings(), before);
+}
+
+TEST(HeapTuning, ThreadsStartedLaterShareTheHeapsThereAre) {
+    StartAnApp();
+    const size_t before = Heaps();
+    constexpr int kThreads = 8;  // more than the shared heaps, all alive at once
+    std::barrier allAllocated(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&allAllocated] {
+            std::vector<char> work(4096, 1);
+            allAllocated.arrive_and_wait();
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_LE(Heaps(), std::max<size_t>(before, engine::kSharedHeaps));
+}
+
+}  // namespace
+#endif
