@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/input/Pointer.h"
+#include "engine/render/Occlusion.h"
 
 namespace engine {
 
@@ -16,6 +18,7 @@ struct GpuTexture {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<int> renderer;  // expired once the renderer (which frees its textures) is gone
     uint64_t version = 0;
+    PixelRect opaque;  // fully opaque texels, as last uploaded (rows from the bottom)
     ~GpuTexture() {
         if (!renderer.expired()) SDL_DestroyTexture(texture);
     }
@@ -24,6 +27,12 @@ struct GpuTexture {
 SDL_Color ToSdl(Color c) {
     Rgba8 b = ToRgba8(c);
     return {b.r, b.g, b.b, b.a};
+}
+
+PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // An SDL texture keeps the Texture's rows as they are (row 0 at the bottom), so an upload is a plain
@@ -236,9 +245,17 @@ SDL_Texture* SdlBackend::UploadTexture(Texture& texture) {
         const Rgba8* first =
             texture.GetPixels().data() + static_cast<size_t>(rect.y) * texture.Width() + rect.x;
         SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
+        const std::span<const Rgba8> pixels = texture.GetPixels();
         if (SDL_UpdateTexture(gpu->texture, &area, first,
-                              texture.Width() * static_cast<int>(sizeof(Rgba8))) != 0)
+                              texture.Width() * static_cast<int>(sizeof(Rgba8))) != 0) {
             Log::Error("SdlBackend", "cannot upload texture '" + texture.Name() + "': " + SDL_GetError());
+            gpu->opaque = {};  // what the card shows now is not known
+        } else if (rect == PixelRect{0, 0, texture.Width(), texture.Height()}) {
+            gpu->opaque = OpaqueCore(pixels, texture.Width(), texture.Height());
+        } else if (const PixelRect changed = Overlap(rect, gpu->opaque);
+                   !changed.Empty() && !AllOpaque(pixels, texture.Width(), changed)) {
+            gpu->opaque = {};  // painted through: it no longer hides what lies under it
+        }
         _lastUpload = rect;
         ++_uploads;
         gpu->version = texture.Version();
@@ -259,53 +276,95 @@ void SdlBackend::Flush(SDL_Texture* texture, const ScreenRect& clip) {
     _batch.clear();
 }
 
+void SdlBackend::PrepareItems(const DrawList& list, glm::ivec2 screen) {
+    _itemTextures.clear();
+    _itemCovers.clear();
+    for (const DrawItem& item : list.Items()) {
+        SDL_Texture* texture = nullptr;
+        VisibleParts::Item cover;  // empty bounds: not drawn
+        const bool drawable = item.vertices.size() >= 3 &&
+                              (!item.texture || (item.texture->Width() > 0 && item.texture->Height() > 0 &&
+                                                 (texture = UploadTexture(*item.texture)) != nullptr));
+        if (drawable) {
+            cover.bounds = ItemTouchedPixels(item, screen);
+            PixelRect opaqueTexels;
+            glm::ivec2 textureSize{0, 0};
+            if (item.texture) {
+                opaqueTexels = std::static_pointer_cast<GpuTexture>(item.texture->backendData)->opaque;
+                textureSize = {item.texture->Width(), item.texture->Height()};
+            }
+            cover.opaque = Intersection(OpaquePixels(item, textureSize, opaqueTexels), cover.bounds);
+        }
+        _itemTextures.push_back(texture);
+        _itemCovers.push_back(cover);
+    }
+    // What an opaque item hides is not drawn: a software renderer spends its time on pixels.
+    _visible.Compute(_itemCovers);
+}
+
 void SdlBackend::Draw(const DrawList& list, Color clearColor) {
     SDL_RenderSetViewport(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    // The whole window in the bars' black first, then the picture's own clear colour in its viewport;
-    // the list's coordinates and clip rectangles are relative to that viewport.
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
     const ScreenRect picture = PictureRect();
     const glm::ivec2 screen = PictureSize();
-    SDL_Rect viewport{picture.x0, picture.y0, screen.x, screen.y};
-    SDL_RenderSetViewport(_renderer, &viewport);
+    const glm::ivec2 output = ScreenSize();
+    PrepareItems(list, screen);
     SDL_Color clear = ToSdl(clearColor);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_Rect whole{0, 0, screen.x, screen.y};
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);  // replaces, as a clear does
-    SDL_RenderFillRect(_renderer, &whole);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_Rect viewport{picture.x0, picture.y0, screen.x, screen.y};
+    if (picture == ScreenRect{0, 0, output.x, output.y}) {
+        // No bars: the clear colour is the window's.
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(_renderer);
+        SDL_RenderSetViewport(_renderer, &viewport);
+    } else {
+        // The whole window in the bars' black first, then the picture's own clear colour in its
+        // viewport where no opaque item covers it; the list's coordinates and clip rectangles are
+        // relative to that viewport.
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        SDL_RenderSetViewport(_renderer, &viewport);
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);  // replaces, as a clear does
+        for (const ScreenRect& r : _visible.Uncovered({0, 0, screen.x, screen.y})) {
+            const SDL_Rect fill{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            SDL_RenderFillRect(_renderer, &fill);
+        }
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
 
     SDL_Texture* batchTexture = nullptr;
     ScreenRect batchClip;
     _batch.clear();
-    for (const DrawItem& item : list.Items()) {
-        if (item.vertices.size() < 3) continue;
-        SDL_Texture* texture = nullptr;
-        if (item.texture) {
-            if (item.texture->Width() <= 0 || item.texture->Height() <= 0) continue;
-            texture = UploadTexture(*item.texture);
-            if (!texture) continue;
-        }
-        ScreenRect clip = ItemPixelBounds(item, screen);
-        if (clip.Empty()) continue;
-        const bool sameClip = clip.x0 == batchClip.x0 && clip.y0 == batchClip.y0 && clip.x1 == batchClip.x1 &&
-                              clip.y1 == batchClip.y1;
-        if (texture != batchTexture || !sameClip) {
-            Flush(batchTexture, batchClip);
-            batchTexture = texture;
-            batchClip = clip;
-        }
-        const size_t whole = item.vertices.size() - item.vertices.size() % 3;
-        for (size_t i = 0; i < whole; ++i) {
-            const Vertex& v = item.vertices[i];
-            // Texture rows are stored bottom-up, so v (0 at the top of the picture) is flipped here.
-            _batch.push_back(
-                SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+    const auto items = list.Items();
+    for (size_t n = 0; n < items.size(); ++n) {
+        const DrawItem& item = items[n];
+        SDL_Texture* texture = _itemTextures[n];
+        // Each piece of the item that can show is drawn with that piece as its clip: the clip only
+        // decides which pixels are written, so the ones it lets through come out as they would whole.
+        // An item nothing covers keeps its own clip, so neighbours that share a texture draw at once.
+        const std::span<const ScreenRect> parts = _visible.Parts(n);
+        const ScreenRect own = ItemPixelBounds(item, screen);
+        const bool whole = parts.size() == 1 && parts[0] == _itemCovers[n].bounds;
+        for (const ScreenRect& part : parts) {
+            const ScreenRect& clip = whole ? own : part;
+            if (texture != batchTexture || clip != batchClip) {
+                Flush(batchTexture, batchClip);
+                batchTexture = texture;
+                batchClip = clip;
+            }
+            const size_t count = item.vertices.size() - item.vertices.size() % 3;
+            for (size_t i = 0; i < count; ++i) {
+                const Vertex& v = item.vertices[i];
+                // Texture rows are stored bottom-up, so v (0 at the top of the picture) is flipped here.
+                _batch.push_back(
+                    SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+            }
         }
     }
     Flush(batchTexture, batchClip);
+    _hidden = 0;
+    for (size_t n = 0; n < items.size(); ++n)
+        _hidden += !_itemCovers[n].bounds.Empty() && _visible.Parts(n).empty();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderSetViewport(_renderer, nullptr);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop backend: a resizable SDL window with an SDL_Renderer (vsync, linear filtering) that draws
 // the list's triangles with SDL_RenderGeometry. Textures are uploaded on first use and afterwards
-// only in the rectangle marked changed. The mouse and the first touch feed the pointer.
+// only in the rectangle marked changed; an upload notes which texels are fully opaque, so what an
+// opaque picture hides is not drawn (engine/render/Occlusion.h). The mouse and the first touch feed
+// the pointer.
 #include <SDL.h>
 
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/Backend.h"
+#include "engine/render/Occlusion.h"
 
 namespace engine {
 
@@ -48,6 +51,8 @@ public:
     // Uploads so far and what the last one sent, in texture pixels (y from the bottom).
     uint64_t UploadCount() const { return _uploads; }
     PixelRect LastUploadRect() const { return _lastUpload; }
+    // Items of the last drawn list left out whole, hidden under opaque ones drawn after them.
+    size_t HiddenItemCount() const { return _hidden; }
 
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
@@ -59,11 +64,17 @@ private:
     glm::vec2 WindowToPixels(float x, float y) const;
     glm::vec2 ScreenToPicture(glm::vec2 screen) const;
     void Flush(SDL_Texture* texture, const ScreenRect& clip);
+    // Uploads the list's textures and works out which parts of each item can show.
+    void PrepareItems(const DrawList& list, glm::ivec2 screen);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::shared_ptr<int> _alive;  // GPU textures check it before destroying themselves
     std::vector<SDL_Vertex> _batch;
+    std::vector<SDL_Texture*> _itemTextures;  // per item of the list being drawn; null: untextured
+    std::vector<VisibleParts::Item> _itemCovers;
+    VisibleParts _visible;
+    size_t _hidden = 0;
     std::optional<SDL_FingerID> _finger;  // the touch that drives the pointer
     uint64_t _lastFrameCounter = 0;
     PixelRect _lastUpload;

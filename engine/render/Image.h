@@ -23,6 +23,7 @@ struct Image {
 struct ScreenRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
 // The pixels an item may touch: the screen, narrowed by its clip rectangle. Both backends use this so

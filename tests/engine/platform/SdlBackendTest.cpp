@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -174,6 +175,106 @@ TEST_F(SdlBackendTest, ATextureWithoutItsPixelsYetIsReadFromItsSourceAtItsFirstD
         const Rgba8 expected = c.sourceFails ? Rgba8{0, 0, 0, 255} : Rgba8{255, 0, 0, 255};
         EXPECT_EQ(backend.ReadFrame().At(80, 20), expected);
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, "cannot read texture 'page' back"), c.sourceFails);
+    }
+}
+
+// A 40x30 card of one colour, opaque but for a border that fades in over two texels, so its edges
+// blend with what lies under them. `middle` is the alpha of the texel in its middle.
+constexpr Rgba8 kCard{240, 230, 200, 255};
+std::shared_ptr<engine::Texture> Card(uint8_t middle) {
+    auto tex = std::make_shared<engine::Texture>(40, 30, "card");
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int edge = std::min({x, y, 39 - x, 29 - y});
+            tex->SetPixel(x, y,
+                          {kCard.r, kCard.g, kCard.b,
+                           static_cast<uint8_t>(edge == 0   ? 0
+                                                : edge == 1 ? 120
+                                                            : 255)});
+        }
+    tex->SetPixel(20, 15, {kCard.r, kCard.g, kCard.b, middle});
+    tex->Apply();
+    return tex;
+}
+
+// What an opaque picture hides is not drawn, and the frame is the same to the last bit as one that
+// draws everything: compared with the same list over a card whose middle texel lets a trace through
+// (then nothing counts as hidden), everywhere but around that texel.
+TEST_F(SdlBackendTest, WhatAnOpaquePictureHidesIsLeftOutOfAnUnchangedFrame) {
+    struct Case {
+        const char* what;
+        engine::ScreenRect picture;
+    };
+    for (const Case c : {Case{"whole window", {}}, Case{"with bars", {20, 0, 300, 180}}}) {
+        SCOPED_TRACE(c.what);
+        SdlBackend backend(Small());
+        backend.SetPictureRect(c.picture);
+        auto frame = [&](uint8_t middle) {
+            DrawList list;
+            list.Add(rendertest::ScreenQuad({0, 0}, {280, 180}, Color::White(), TopRedBottomBlue(64)));
+            list.Add(rendertest::ScreenQuad({60, 30}, {260, 150}, {0, 1, 0, 0.5f}));  // a veil
+            list.Add(rendertest::ScreenQuad({120, 70}, {200, 110}, Color::White(), TopRedBottomBlue(8)));
+            // Three screen pixels a texel, off the pixel grid: its faded edges fall between pixels.
+            list.Add(
+                rendertest::ScreenQuad({100.25f, 50.5f}, {220.25f, 140.5f}, Color::White(), Card(middle)));
+            backend.Draw(list, Color::FromBytes(30, 30, 30));
+            return backend.ReadFrame();
+        };
+        const engine::Image culled = frame(255);
+        EXPECT_EQ(backend.HiddenItemCount(), 1u) << "the picture under the card";
+        const engine::Image whole = frame(254);
+        EXPECT_EQ(backend.HiddenItemCount(), 0u);
+        ASSERT_EQ(culled.pixels.size(), whole.pixels.size());
+        // The middle texel (20, 15 from the bottom) lands about 162, 94 in the picture.
+        const int middleX = 162 + c.picture.x0, middleY = 94;
+        int differing = 0;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x)
+                if (std::abs(x - middleX) > 6 || std::abs(y - middleY) > 6)
+                    differing += !(culled.At(x, y) == whole.At(x, y));
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(culled.At(c.picture.x0 + 130, 60), kCard);
+        EXPECT_EQ(culled.At(c.picture.x0 + 10, 10), (Rgba8{255, 0, 0, 255}));  // the background
+    }
+}
+
+// What lies under a card shows wherever the card does not paint it over: outside the card's clip
+// (a scroll view's), and through a hole painted into the card after its first upload.
+TEST_F(SdlBackendTest, AnOpaquePictureHidesOnlyWhereItPaints) {
+    struct Case {
+        const char* what;
+        bool clipped;  // the card is clipped to its left half
+        bool holed;    // a see-through hole is painted in its middle after the first frame
+        glm::ivec2 shows;
+    };
+    for (const Case c :
+         {Case{"clipped", true, false, {200, 90}}, Case{"repainted", false, true, {163, 88}}}) {
+        SCOPED_TRACE(c.what);
+        SdlBackend backend(Small());
+        auto card = Card(255);
+        card->SetKeepsPixels(true);  // painted after its upload
+        DrawList list;
+        list.Add(rendertest::ScreenQuad({100, 60}, {220, 120}, {1, 0, 0, 1}));
+        DrawItem top =
+            rendertest::ScreenQuad({40, 30}, {280, 150}, Color::White(), card);  // 6 pixels a texel
+        if (c.clipped) {
+            top.clipMin = {40, 30};
+            top.clipMax = {160, 150};
+        }
+        list.Add(top);
+        backend.Draw(list, Color::Black());
+        if (c.holed) {
+            EXPECT_EQ(backend.HiddenItemCount(), 1u);
+            EXPECT_EQ(backend.ReadFrame().At(c.shows.x, c.shows.y), kCard);
+            for (int y = 13; y < 18; ++y)
+                for (int x = 18; x < 23; ++x)
+                    card->SetPixel(x, y, {0, 0, 0, 0});
+            card->Apply({18, 13, 5, 5});
+            backend.Draw(list, Color::Black());
+        }
+        EXPECT_EQ(backend.HiddenItemCount(), 0u);
+        EXPECT_EQ(backend.ReadFrame().At(c.shows.x, c.shows.y), (Rgba8{255, 0, 0, 255}));
+        EXPECT_EQ(backend.ReadFrame().At(100, 90), kCard);
     }
 }
 

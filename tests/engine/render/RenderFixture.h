@@ -27,13 +27,14 @@ inline std::shared_ptr<engine::Sprite> SolidSprite(int w, int h, engine::Rgba8 c
                                             glm::vec2{0.5f, 0.5f}, 100.0f, name);
 }
 
-// A screen-space rectangle as one draw item, uv over the whole texture.
+// A screen-space rectangle as one draw item, uv over the whole texture unless given.
 inline engine::DrawItem ScreenQuad(glm::vec2 min, glm::vec2 max, engine::Color color,
-                                   std::shared_ptr<engine::Texture> texture = nullptr) {
+                                   std::shared_ptr<engine::Texture> texture = nullptr,
+                                   glm::vec2 uvMin = {0, 0}, glm::vec2 uvMax = {1, 1}) {
     engine::DrawItem item;
     item.texture = std::move(texture);
     const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
-    engine::DrawList::AppendQuad(item.vertices, corners, {0, 0}, {1, 1}, color);
+    engine::DrawList::AppendQuad(item.vertices, corners, uvMin, uvMax, color);
     return item;
 }
 
