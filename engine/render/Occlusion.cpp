@@ -61,10 +61,13 @@ int OpaqueFrom(const Rgba8* texels, int to, int from) {
 
 struct Bounds {
     float x0, y0, x1, y1;
+    bool finite;  // false when some vertex is not a number or infinite: then they say nothing
 };
 Bounds VertexBounds(const std::vector<Vertex>& vertices) {
-    Bounds b{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
+    Bounds b{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y,
+             true};
     for (const Vertex& p : vertices) {
+        b.finite = b.finite && std::isfinite(p.position.x) && std::isfinite(p.position.y);
         b.x0 = std::min(b.x0, p.position.x);
         b.x1 = std::max(b.x1, p.position.x);
         b.y0 = std::min(b.y0, p.position.y);
@@ -128,8 +131,8 @@ bool AllOpaque(std::span<const Rgba8> pixels, int width, PixelRect rect) {
 ScreenRect OpaquePixels(const DrawItem& item, glm::ivec2 textureSize, PixelRect opaqueTexels) {
     const auto& v = item.vertices;
     if (v.size() != 6) return {};
-    const auto [x0, y0, x1, y1] = VertexBounds(v);
-    if (!(x0 < x1) || !(y0 < y1) || !std::isfinite(x0 - x1) || !std::isfinite(y0 - y1)) return {};
+    const auto [x0, y0, x1, y1, finite] = VertexBounds(v);
+    if (!finite || !(x0 < x1) || !(y0 < y1)) return {};
     // Every vertex on a corner, the texture mapped along the axes (one u per side, one v per edge),
     // and opaque colour throughout.
     float u[2] = {0, 0}, w[2] = {0, 0};
@@ -181,9 +184,9 @@ ScreenRect OpaquePixels(const DrawItem& item, glm::ivec2 textureSize, PixelRect 
 ScreenRect ItemTouchedPixels(const DrawItem& item, glm::ivec2 screen) {
     const ScreenRect clip = ItemPixelBounds(item, screen);
     if (item.vertices.empty()) return {};
-    const auto [x0, y0, x1, y1] = VertexBounds(item.vertices);
+    const auto [x0, y0, x1, y1, finite] = VertexBounds(item.vertices);
     // A vertex that is not a number says nothing about where the triangles reach.
-    if (!std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return clip;
+    if (!finite) return clip;
     const ScreenRect r = Intersection(clip, {Floor(x0), Floor(y0), Ceil(x1), Ceil(y1)});
     return r.Empty() ? ScreenRect{} : r;
 }

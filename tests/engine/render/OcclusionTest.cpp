@@ -1,6 +1,7 @@
 // What an opaque item hides is left out of a frame: never a pixel that would still show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/render/Occlusion.h"
@@ -158,6 +159,13 @@ TEST(ItemTouchedPixels, HoldsTheTrianglesWithinTheClipAndScreen) {
     item.clipMax = {40, 180};
     EXPECT_EQ(engine::ItemTouchedPixels(item, {320, 180}), (ScreenRect{30, 0, 40, 31}));
     EXPECT_TRUE(engine::ItemTouchedPixels(Quad({400, 10}, {500, 20}), {320, 180}).Empty());
+    // A vertex that is not a number, anywhere in the list, says nothing of where the rest reach.
+    for (size_t at : {0u, 4u}) {
+        DrawItem broken = Quad({10, 10}, {20, 20});
+        broken.vertices[at].position.x = std::nanf("");
+        EXPECT_EQ(engine::ItemTouchedPixels(broken, {320, 180}), (ScreenRect{0, 0, 320, 180})) << at;
+        EXPECT_TRUE(engine::OpaquePixels(broken, {0, 0}, {}).Empty()) << at;
+    }
 }
 
 // Checks pixel by pixel, on a small screen, that every pixel of an item is either in one of its
