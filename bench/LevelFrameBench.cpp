@@ -1,6 +1,11 @@
 // A steady frame of each level, headless, as the game runs it: its time and its heap allocations
-// (the target is none). The floor beside it is the frame loop of an empty world.
+// (the target is none). The floor beside it is the frame loop of an empty world. And the frame with
+// the settings panel open against the frame without it (the target is at most 1.5x).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "engine/objects/World.h"
 #include "engine/ui/Button.h"
@@ -50,5 +55,53 @@ BENCHMARK_CAPTURE(LevelFrame, Level2, "Level2", false)->Unit(benchmark::kMicrose
 BENCHMARK_CAPTURE(LevelFrame, Level3, "Level3", false)->Unit(benchmark::kMicrosecond);
 // The open settings panel nests five deep; the target is at most 1.5x the frame without it.
 BENCHMARK_CAPTURE(LevelFrame, Level1SettingsOpen, "Level1", true)->Unit(benchmark::kMicrosecond);
+
+// The same ratio measured in one game, the panel opened and closed in turn: blocks of frames with it
+// and without it alternate, so a machine that slows down for a while slows both sides alike. Reports
+// the median of the blocks' ratios and of their frame times.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double MicrosecondsPerFrame(benchsupport::GameRun& run, int frames) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i)
+        run.App().Frame();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+           frames;
+}
+
+void SettingsOpenRatio(benchmark::State& state) {
+    benchsupport::GameRun run("Level1");
+    if (!run.Started() || !run.WaitForScene("Level1")) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    run.Frames(600);
+    auto* panel = run.World().FindFirst<game::Settings::SettingsPanel>(true);
+    if (!panel || panel->_openButtons.empty() || !panel->_openButtons[0] || !panel->_closeButton) {
+        state.SkipWithError("no settings panel to open");
+        return;
+    }
+    constexpr int kBlock = 4000;
+    std::vector<double> closed, open, ratios;
+    for (auto _ : state) {
+        for (int pair = 0; pair < 11; ++pair) {
+            closed.push_back(MicrosecondsPerFrame(run, kBlock));
+            panel->_openButtons[0]->Click();
+            run.Frames(120);  // its opening animation is over
+            open.push_back(MicrosecondsPerFrame(run, kBlock));
+            panel->_closeButton->Click();
+            run.Frames(120);
+            ratios.push_back(open.back() / closed.back());
+        }
+    }
+    state.counters["closed_us"] = Median(closed);
+    state.counters["open_us"] = Median(open);
+    state.counters["ratio"] = Median(ratios);
+    state.counters["target_ratio"] = 1.5;
+}
+BENCHMARK(SettingsOpenRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
