@@ -128,9 +128,13 @@ TEST(SaveCrashSafety, AKilledGameFindsEveryRecordFileOldOrNewNeverDamaged) {
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        close(pipeEnds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself, status " << status;
         ASSERT_EQ(returned, 1 + round % 5) << "the child saved less than expected before the kill";
+        // On a busy machine the child may have gone on saving before the kill reached it: the saves
+        // it reported in the meantime had returned too.
+        for (char byte; read(pipeEnds[0], &byte, 1) == 1;)
+            ++returned;
+        close(pipeEnds[0]);
         committed = firstGeneration + returned - 1;
 
         // The save cut short may have been any of the three, or an unawaited one: each file holds one
