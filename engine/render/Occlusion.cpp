@@ -172,8 +172,10 @@ ScreenRect OpaquePixels(const DrawItem& item, glm::ivec2 textureSize, PixelRect 
     const float sHi = static_cast<float>(opaqueTexels.x + opaqueTexels.width - 1) / textureSize.x;
     const float tLo = 1.0f - static_cast<float>(opaqueTexels.y + opaqueTexels.height - 1) / textureSize.y;
     const float tHi = 1.0f - static_cast<float>(opaqueTexels.y + 1) / textureSize.y;
-    auto toX = [&](float uu) { return x0 + (uu - u[0]) / (u[1] - u[0]) * (x1 - x0); };
-    auto toY = [&](float vv) { return y0 + (vv - w[0]) / (w[1] - w[0]) * (y1 - y0); };
+    const float left = x0, top = y0, across = x1 - x0,
+                down = y1 - y0;  // copied: clang lambdas cannot capture bindings
+    auto toX = [&](float uu) { return left + (uu - u[0]) / (u[1] - u[0]) * across; };
+    auto toY = [&](float vv) { return top + (vv - w[0]) / (w[1] - w[0]) * down; };
     const float ax = toX(sLo), bx = toX(sHi), ay = toY(tLo), by = toY(tHi);
     const ScreenRect sampled{Ceil(std::min(ax, bx)), Ceil(std::min(ay, by)), Floor(std::max(ax, bx)),
                              Floor(std::max(ay, by))};
