@@ -276,6 +276,25 @@ void SdlBackend::Flush(SDL_Texture* texture, const ScreenRect& clip) {
     _batch.clear();
 }
 
+void SdlBackend::DrawSurround(const ScreenLayout& layout) {
+    const auto items = Surround().Items();
+    if (items.empty()) return;
+    for (const ScreenRect& part : layout.Surround()) {
+        for (const DrawItem& item : items) {
+            SDL_Texture* texture = item.texture ? UploadTexture(*item.texture) : nullptr;
+            if (item.texture && !texture) continue;
+            const size_t count = item.vertices.size() - item.vertices.size() % 3;
+            for (size_t i = 0; i < count; ++i) {
+                const Vertex& v = item.vertices[i];
+                _batch.push_back(
+                    SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+            }
+            Flush(texture, part);
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
 void SdlBackend::PrepareItems(const DrawList& list, glm::ivec2 screen) {
     _itemTextures.clear();
     _itemCovers.clear();
@@ -322,6 +341,7 @@ void SdlBackend::Draw(const DrawList& list, Color clearColor) {
         // relative to that viewport.
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
+        DrawSurround(Layout());
         SDL_RenderSetViewport(_renderer, &viewport);
         SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);  // replaces, as a clear does

@@ -64,6 +64,8 @@ private:
     glm::vec2 WindowToPixels(float x, float y) const;
     glm::vec2 ScreenToPicture(glm::vec2 screen) const;
     void Flush(SDL_Texture* texture, const ScreenRect& clip);
+    // The surround list into each part of the window outside the picture (whole-window coordinates).
+    void DrawSurround(const ScreenLayout& layout);
     // Uploads the list's textures and works out which parts of each item can show.
     void PrepareItems(const DrawList& list, glm::ivec2 screen);
 

@@ -1,10 +1,16 @@
 // The kitchen is drawn wider and taller than the 16:9 play area, so a wide phone (21:9) or a tablet
-// (4:3) sees wall and table up to the edges of its screen, never the black behind the picture.
+// (4:3) sees wall and table up to the edges of its screen, never the black behind the picture. A phone
+// held upright sees the 4:3 picture in its middle and the kitchen's wall and table go on above and below
+// it to the screen's edges.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "support/GameShot.h"
 
@@ -30,7 +36,12 @@ int BarePixelsOnTheBorder(const engine::Image& image) {
     return bare;
 }
 
-class LevelOnScreen : public ::testing::TestWithParam<std::tuple<const char*, Shape>> {};
+std::vector<std::string> LevelsInOrder() {
+    std::ifstream file(std::string(COOKING_DEFAULT_CONTENT_DIR) + "/config/levels.asset.json");
+    return nlohmann::json::parse(file).at("fields").at("_levelsInOrder").get<std::vector<std::string>>();
+}
+
+class LevelOnScreen : public ::testing::TestWithParam<std::tuple<std::string, Shape>> {};
 
 TEST_P(LevelOnScreen, TheSceneReachesEveryEdge) {
     const auto& [scene, shape] = GetParam();
@@ -42,11 +53,28 @@ TEST_P(LevelOnScreen, TheSceneReachesEveryEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LevelOnScreen,
-                         ::testing::Combine(::testing::Values("Level1", "Level2", "Level3"),
+                         ::testing::Combine(::testing::ValuesIn(LevelsInOrder()),
                                             ::testing::Values(Shape{"Wide21by9", {2520, 1080}},
-                                                              Shape{"Tablet4by3", {1440, 1080}})),
+                                                              Shape{"Tablet4by3", {1440, 1080}},
+                                                              Shape{"UprightPhone", {1080, 2340}})),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
                          });
+
+// What fills the upright phone's screen around the picture leaves the picture itself as a 4:3 screen of
+// its width shows it.
+TEST(UprightPhone, ShowsInItsMiddleThePictureOfA4by3ScreenOfItsWidth) {
+    const std::vector<std::string> command{"--seed", "1", "--scene", "Level2", "--frames", "120"};
+    const testsupport::Shot upright = testsupport::GameShot(command, {1080, 2340});
+    const testsupport::Shot tablet = testsupport::GameShot(command, {1080, 810});
+    ASSERT_EQ(upright.image.height, 2340);
+    ASSERT_EQ(tablet.image.height, 810);
+    engine::Image middle(1080, 810);
+    for (int y = 0; y < 810; ++y)
+        for (int x = 0; x < 1080; ++x)
+            middle.At(x, y) = upright.image.At(x, y + (2340 - 810) / 2);
+    EXPECT_LT(engine::DifferingPixelShare(middle, tablet.image, 2), 0.001);
+    EXPECT_EQ(BarePixelsOnTheBorder(upright.image), 0);
+}
 
 }  // namespace

@@ -418,6 +418,29 @@ TEST_F(SdlBackendTest, APictureWithBarsDrawsInItsPlaceAndThePointerCountsFromIts
     EXPECT_EQ(pointer.Position(), glm::vec2(120, 90));
 }
 
+// The bars show the surround list (window pixels), and only the bars: the picture is drawn as without it.
+TEST_F(SdlBackendTest, TheSurroundShowsInTheBarsAndNowhereElse) {
+    SdlBackend backend(Small());
+    backend.SetPictureRect({40, 0, 280, 180});
+    DrawList surround;
+    surround.Add(rendertest::ScreenQuad({0, 0}, {320, 180}, Color::White(), TopRedBottomBlue(8)));
+    backend.SetSurround(surround);
+    DrawList picture;
+    picture.Add(rendertest::ScreenQuad({0, 0}, {20, 180}, {0, 1, 0, 1}));
+    backend.Draw(picture, Color::FromBytes(30, 30, 30));
+    const engine::Image frame = backend.ReadFrame();
+    backend.Present();
+    EXPECT_EQ(frame.At(20, 40), (Rgba8{255, 0, 0, 255}));    // the left bar, upper half
+    EXPECT_EQ(frame.At(300, 140), (Rgba8{0, 0, 255, 255}));  // the right bar, lower half
+    EXPECT_EQ(frame.At(50, 90), (Rgba8{0, 255, 0, 255}));    // the picture's own first columns
+    EXPECT_EQ(frame.At(150, 40), (Rgba8{30, 30, 30, 255}));  // and its clear colour, not the surround
+
+    backend.SetSurround(DrawList{});
+    backend.Draw(picture, Color::FromBytes(30, 30, 30));
+    EXPECT_EQ(backend.ReadFrame().At(20, 40), (Rgba8{0, 0, 0, 255})) << "no surround: black bars";
+    backend.Present();
+}
+
 TEST_F(SdlBackendTest, QuitAndFocusReachTheCallbacks) {
     SdlBackend backend(Small());
     engine::Pointer pointer;
