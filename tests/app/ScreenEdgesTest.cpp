@@ -52,14 +52,12 @@ TEST_P(LevelOnScreen, TheSceneReachesEveryEdge) {
     EXPECT_EQ(BarePixelsOnTheBorder(shot.image), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LevelOnScreen,
-                         ::testing::Combine(::testing::ValuesIn(LevelsInOrder()),
-                                            ::testing::Values(Shape{"Wide21by9", {2520, 1080}},
-                                                              Shape{"Tablet4by3", {1440, 1080}},
-                                                              Shape{"UprightPhone", {1080, 2340}})),
-                         [](const auto& info) {
-                             return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, LevelOnScreen,
+    ::testing::Combine(::testing::ValuesIn(LevelsInOrder()),
+                       ::testing::Values(Shape{"Wide21by9", {2520, 1080}}, Shape{"Tablet4by3", {1440, 1080}},
+                                         Shape{"UprightPhone", {1080, 2340}})),
+    [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param).name; });
 
 // What fills the upright phone's screen around the picture leaves the picture itself as a 4:3 screen of
 // its width shows it.
