@@ -63,16 +63,16 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _alive = std::make_shared<int>(0);
-    WarmUp();
+    WarmUp(options.firstColor);
     Log::Info("SdlBackend",
               "video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " + RendererName());
 }
 
-void SdlBackend::WarmUp() {
+void SdlBackend::WarmUp(Color firstColor) {
     // A software OpenGL renderer makes its drawing code on first use, which made the first frame
     // that showed pictures 30-50 ms longer. The kinds of drawing every frame does (a replacing fill, a
     // blended textured and untextured triangle) are drawn once here, read back so they really run,
-    // and a black frame shows until the first one.
+    // and the window shows its first colour until the first frame.
     SDL_Texture* texture = SDL_CreateTexture(_renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 2, 2);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -96,6 +96,8 @@ void SdlBackend::WarmUp() {
     const SDL_Rect one{0, 0, 1, 1};
     (void)SDL_RenderReadPixels(_renderer, &one, kPixelFormat, &pixel, static_cast<int>(sizeof(Rgba8)));
     if (texture) SDL_DestroyTexture(texture);
+    const SDL_Color first = ToSdl(firstColor);
+    SDL_SetRenderDrawColor(_renderer, first.r, first.g, first.b, 255);
     SDL_RenderClear(_renderer);
     SDL_RenderPresent(_renderer);
 }

@@ -20,6 +20,7 @@ struct SdlBackendOptions {
     std::string title;  // the window's, from the app's identity
     glm::ivec2 windowSize{1280, 720};
     bool vsync = true;
+    Color firstColor = Color::Black();  // shown from the window's opening until the first frame
 };
 
 class SdlBackend : public Backend {
@@ -59,7 +60,7 @@ public:
     std::string RendererName() const;
 
 private:
-    void WarmUp();
+    void WarmUp(Color firstColor);
     void HandleEvent(const SDL_Event& event, Pointer& pointer, const PlatformCallbacks& callbacks);
     glm::vec2 WindowToPixels(float x, float y) const;
     glm::vec2 ScreenToPicture(glm::vec2 screen) const;

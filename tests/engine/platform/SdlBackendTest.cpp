@@ -64,6 +64,16 @@ TEST_F(SdlBackendTest, DrawsTheSamePictureAsTheSoftwareRenderer) {
     EXPECT_EQ(sdl.At(150, 170), (Rgba8{30, 30, 30, 255}));  // outside it
 }
 
+// A window shows its first colour from the moment it opens, not black, until the game draws a frame.
+TEST_F(SdlBackendTest, AWindowShowsItsFirstColourUntilTheFirstFrame) {
+    engine::SdlBackendOptions options = Small();
+    options.firstColor = Color::FromBytes(255, 217, 166);
+    SdlBackend backend(options);
+    const engine::Image opened = backend.ReadFrame();
+    EXPECT_EQ(opened.At(0, 0), (Rgba8{255, 217, 166, 255}));
+    EXPECT_EQ(opened.At(319, 179), (Rgba8{255, 217, 166, 255}));
+}
+
 TEST_F(SdlBackendTest, UploadsATextureOnceAndThenOnlyTheChangedRectangle) {
     SdlBackend backend(Small());
     auto tex = TopRedBottomBlue(64);

@@ -260,53 +260,42 @@ std::vector<std::string> LevelsInOrder() {
 }
 
 // Every progress bar the interface holds, each beside the heads-up display: the bar a level gets is the
-// one of its number of stages, so a level with more stages than any today still finds one that fits.
-struct BarCase {
-    std::string bar;
-    Screen screen;
-};
-
-std::ostream& operator<<(std::ostream& os, const BarCase& c) {
-    return os << c.bar << " on " << c.screen.name;
+// one of its number of stages, so a level with more stages than any today still finds one that fits. The
+// bars are those the loaded interface holds, looked at one after another.
+std::ostream& operator<<(std::ostream& os, const Screen& s) {
+    return os << s.name;
 }
 
-class ProgressBarBesideTheHud : public ::testing::TestWithParam<BarCase> {};
+class ProgressBarsBesideTheHud : public ::testing::TestWithParam<Screen> {};
 
-TEST_P(ProgressBarBesideTheHud, LiesOverNothing) {
-    const BarCase& c = GetParam();
+TEST_P(ProgressBarsBesideTheHud, LieOverNothing) {
+    const Screen& screen = GetParam();
     LevelSceneFixture f;
-    ShowOn(f, c.screen.size);
+    ShowOn(f, screen.size);
     f.Load("Level1");
     f.world.RunFrames(1);
     engine::Object* progress = f.world.ActiveScene().Find("UI/Progress");
     ASSERT_NE(progress, nullptr);
-    for (size_t i = 0; i < progress->ChildCount(); ++i)
-        progress->Child(i).SetActive(progress->Child(i).Name() == c.bar);
     progress->SetActive(true);
+    ASSERT_GE(progress->ChildCount(), 9u) << "four bars of stars, four of marks and the single star";
     PictureCoverage coverage;
-    const std::vector<Piece> pieces = ShownPieces(f.world.ActiveScene(), coverage);
-    bool barShown = false;
-    for (const Piece& p : pieces)
-        barShown = barShown || p.path == "UI/Progress/" + c.bar;
-    ASSERT_TRUE(barShown) << "the bar drew nothing to check";
     OverlapLog log;
-    log.Check(pieces, std::string("on the ") + c.screen.name + " screen");
+    for (size_t shown = 0; shown < progress->ChildCount(); ++shown) {
+        const std::string bar = progress->Child(shown).Name();
+        for (size_t i = 0; i < progress->ChildCount(); ++i)
+            progress->Child(i).SetActive(i == shown);
+        const std::vector<Piece> pieces = ShownPieces(f.world.ActiveScene(), coverage);
+        bool barShown = false;
+        for (const Piece& p : pieces)
+            barShown = barShown || p.path == "UI/Progress/" + bar;
+        EXPECT_TRUE(barShown) << bar << " drew nothing to check";
+        log.Check(pieces, "with " + bar + " on the " + screen.name + " screen");
+    }
 }
 
-std::vector<BarCase> EveryBarOnEveryScreen() {
-    std::ifstream file(std::string(COOKING_DEFAULT_CONTENT_DIR) + "/templates/LevelUI.template.json");
-    const nlohmann::json ui = nlohmann::json::parse(file).at("root");
-    std::vector<BarCase> cases;
-    for (const auto& child : ui.at("children"))
-        if (child.at("name") == "Progress")
-            for (const auto& bar : child.at("children"))
-                for (const Screen& screen : {kTablet, kDesktop, kWidePhone, kUprightPhone})
-                    cases.push_back({bar.at("name").get<std::string>(), screen});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Content, ProgressBarBesideTheHud, ::testing::ValuesIn(EveryBarOnEveryScreen()),
-                         [](const auto& info) { return info.param.bar + "_" + info.param.screen.name; });
+INSTANTIATE_TEST_SUITE_P(Content, ProgressBarsBesideTheHud,
+                         ::testing::Values(kTablet, kDesktop, kWidePhone, kUprightPhone),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Each level played to its end by its solution, with the progress bar the game ships with: at no frame
 // do the pieces then up lie over one another.
