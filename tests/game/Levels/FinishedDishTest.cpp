@@ -134,5 +134,34 @@ INSTANTIATE_TEST_SUITE_P(
         DishCase{"Level7", {"Tier2/Dish"}}, DishCase{"Level8", {"Tier2/Jar"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
+// The pizza's topping marks are a guide for choosing: they come with the finished sauce, go once a
+// topping is chosen and spread, and the served pizza shows the chosen topping alone.
+TEST(ServedPizza, TheToppingGuideShowsOnlyWhileTheToppingIsChosen) {
+    LevelSceneFixture f;
+    f.Load("Level5");
+    auto* controller = game::NewScripts::CookingGameController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const engine::Scene& scene = f.world.ActiveScene();
+    const engine::Object* guide = scene.Find("Tier1/Pizza/Marks");
+    ASSERT_NE(guide, nullptr);
+    const std::string guidePicture = guide->GetComponent<engine::SpriteRenderer>()->SpriteAsset()->Name();
+    const int toppingStep = scene.Find("Tier1/Spoon")->GetComponent<game::NewScripts::StepItem>()->stepId;
+    bool shownBeforeTheSauce = false, shownWhileChoosing = false;
+    auto runner = f.Play(SolutionOf("Level5"));
+    f.RunUntilEnd(*runner, 90, [&] {
+        if (controller->LevelEnded()) return;
+        const bool shown = guide->ActiveInHierarchy();
+        if (controller->CurrentStepIndex < toppingStep) shownBeforeTheSauce |= shown;
+        if (controller->CurrentStepIndex == toppingStep) shownWhileChoosing |= shown;
+    });
+    ASSERT_TRUE(controller->LevelEnded());
+    EXPECT_FALSE(shownBeforeTheSauce);
+    EXPECT_TRUE(shownWhileChoosing);
+    const std::vector<std::string> served = Names(PicturesBottomUp(scene, {"Finale"}));
+    EXPECT_EQ(std::count(served.begin(), served.end(), guidePicture), 0) << Joined(served);
+    EXPECT_EQ(std::count(served.begin(), served.end(), "pizza_pepperoni"), 1) << Joined(served);
+    EXPECT_EQ(std::count(served.begin(), served.end(), "pizza_mushrooms"), 0) << Joined(served);
+}
+
 }  // namespace
 }  // namespace leveltest
