@@ -99,7 +99,7 @@ CARDS = {
          step(["kitchen/mixing_bowl_batter", PAN_BUTTER], "drag", PAN_RAW),
          step(PAN_RAW, "tap", PAN_COOKED)],
         [step(["pancakes/syrup_bottle", "pancakes/pancake_stack"], "drag", STACK_SYRUP),
-         step(["fruit_salad/blueberries", STACK_SYRUP], "drag", pic(*STACK_SYRUP, "pancakes/berries_topping"))],
+         step(["pancakes/berry_mix", STACK_SYRUP], "drag", pic(*STACK_SYRUP, "pancakes/berries_topping"))],
     ],
     "burger": [
         [step(["burger/patty_raw", "kitchen/frying_pan"], "drag", PATTY_IN_PAN),

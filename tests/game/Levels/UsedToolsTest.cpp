@@ -43,13 +43,15 @@ struct Pourer {
     bool heldInItsStep = false;
 };
 
-class PouringTools : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(PouringTools, PourWhileHeldOverTheirStepAndAreLeftEmptied) {
+// Plays the level's solution and checks every pourer in it; gives how many it found.
+int CheckPourers(const std::string& scene) {
     LevelSceneFixture f;
-    f.Load(GetParam());
+    f.Load(scene);
     auto* controller = game::NewScripts::CookingGameController::Instance();
-    ASSERT_NE(controller, nullptr);
+    if (!controller) {
+        ADD_FAILURE() << "the scene did not load";
+        return 0;
+    }
     std::vector<std::unique_ptr<Pourer>> pourers;
     for (const auto& item : controller->_draggableItems) {
         auto* drag = dynamic_cast<game::LevelActions::ActionTypes::DragToTarget*>(item.Get());
@@ -65,7 +67,7 @@ TEST_P(PouringTools, PourWhileHeldOverTheirStepAndAreLeftEmptied) {
         drag->DragEnded().Add([p](game::NewScripts::IDraggable&) { p->held = false; });
         pourers.push_back(std::move(pourer));
     }
-    if (pourers.empty()) GTEST_SKIP() << "nothing is poured in this level";
+    if (pourers.empty()) return 0;
 
     auto look = [&] {
         for (auto& p : pourers) {
@@ -79,23 +81,29 @@ TEST_P(PouringTools, PourWhileHeldOverTheirStepAndAreLeftEmptied) {
             p->pouredWhileHeld |= pours;
         }
     };
-    auto runner = f.Play(SolutionOf(GetParam()));
+    auto runner = f.Play(SolutionOf(scene));
     f.RunUntilEnd(*runner, 90, look);
-    ASSERT_TRUE(controller->LevelEnded());
+    EXPECT_TRUE(controller->LevelEnded());
     for (const auto& p : pourers) {
         SCOPED_TRACE(p->step->Owner().Path());
-        ASSERT_TRUE(p->heldInItsStep) << "the solution never poured it";
+        EXPECT_TRUE(p->heldInItsStep) << "the solution never poured it";
         EXPECT_TRUE(p->pouredWhileHeld) << "held over its step, it looks as it lay on the table";
         EXPECT_TRUE(p->step->IsCompleted());
         EXPECT_TRUE(p->step->spriteRenderer->GetSprite() != p->atStart)
             << "looks untouched after its step: still " << p->atStart->Name();
     }
+    return static_cast<int>(pourers.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, PouringTools,
-                         ::testing::Values("Level1", "Level2", "Level3", "Level4", "Level5", "Level6",
-                                           "Level7", "Level8"),
-                         [](const auto& info) { return std::string(info.param); });
+TEST(PouringTools, PourWhileHeldOverTheirStepAndAreLeftEmptied) {
+    int found = 0;
+    for (const char* scene :
+         {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7", "Level8"}) {
+        SCOPED_TRACE(scene);
+        found += CheckPourers(scene);
+    }
+    EXPECT_GT(found, 0) << "no level pours anything";
+}
 
 // The whisk, then the three cups into the tray in the given order.
 struct CupOrder {
