@@ -35,6 +35,16 @@ PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The item's whole triangles as SDL draws them. Texture rows are stored bottom-up, so v (0 at the top of
+// the picture) is flipped here.
+void AppendTriangles(std::vector<SDL_Vertex>& batch, const DrawItem& item) {
+    const size_t count = item.vertices.size() - item.vertices.size() % 3;
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& v = item.vertices[i];
+        batch.push_back(SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+    }
+}
+
 // An SDL texture keeps the Texture's rows as they are (row 0 at the bottom), so an upload is a plain
 // copy of the pixel array; the flip happens in the texture coordinates instead.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
@@ -285,12 +295,7 @@ void SdlBackend::DrawSurround(const ScreenLayout& layout) {
         for (const DrawItem& item : items) {
             SDL_Texture* texture = item.texture ? UploadTexture(*item.texture) : nullptr;
             if (item.texture && !texture) continue;
-            const size_t count = item.vertices.size() - item.vertices.size() % 3;
-            for (size_t i = 0; i < count; ++i) {
-                const Vertex& v = item.vertices[i];
-                _batch.push_back(
-                    SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
-            }
+            AppendTriangles(_batch, item);
             Flush(texture, part);
         }
     }
@@ -374,13 +379,7 @@ void SdlBackend::Draw(const DrawList& list, Color clearColor) {
                 batchTexture = texture;
                 batchClip = clip;
             }
-            const size_t count = item.vertices.size() - item.vertices.size() % 3;
-            for (size_t i = 0; i < count; ++i) {
-                const Vertex& v = item.vertices[i];
-                // Texture rows are stored bottom-up, so v (0 at the top of the picture) is flipped here.
-                _batch.push_back(
-                    SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
-            }
+            AppendTriangles(_batch, item);
         }
     }
     Flush(batchTexture, batchClip);

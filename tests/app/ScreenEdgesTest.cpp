@@ -4,15 +4,13 @@
 // it to the screen's edges.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "support/GameShot.h"
+#include "support/LevelCatalogue.h"
 
 namespace {
 
@@ -36,11 +34,6 @@ int BarePixelsOnTheBorder(const engine::Image& image) {
     return bare;
 }
 
-std::vector<std::string> LevelsInOrder() {
-    std::ifstream file(std::string(COOKING_DEFAULT_CONTENT_DIR) + "/config/levels.asset.json");
-    return nlohmann::json::parse(file).at("fields").at("_levelsInOrder").get<std::vector<std::string>>();
-}
-
 class LevelOnScreen : public ::testing::TestWithParam<std::tuple<std::string, Shape>> {};
 
 TEST_P(LevelOnScreen, TheSceneReachesEveryEdge) {
@@ -54,7 +47,7 @@ TEST_P(LevelOnScreen, TheSceneReachesEveryEdge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, LevelOnScreen,
-    ::testing::Combine(::testing::ValuesIn(LevelsInOrder()),
+    ::testing::Combine(::testing::ValuesIn(testsupport::LevelsInOrder()),
                        ::testing::Values(Shape{"Wide21by9", {2520, 1080}}, Shape{"Tablet4by3", {1440, 1080}},
                                          Shape{"UprightPhone", {1080, 2340}})),
     [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param).name; });

@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ScreenAspect.h"
+#include "support/LevelCatalogue.h"
 
 namespace leveltest {
 namespace {
@@ -254,18 +255,13 @@ void UseShippedRemoteConfig(LevelSceneFixture& f) {
     f.UseProgressBar(*kind);
 }
 
-std::vector<std::string> LevelsInOrder() {
-    std::ifstream file(std::string(COOKING_DEFAULT_CONTENT_DIR) + "/config/levels.asset.json");
-    return nlohmann::json::parse(file).at("fields").at("_levelsInOrder").get<std::vector<std::string>>();
+std::ostream& operator<<(std::ostream& os, const Screen& s) {
+    return os << s.name;
 }
 
 // Every progress bar the interface holds, each beside the heads-up display: the bar a level gets is the
 // one of its number of stages, so a level with more stages than any today still finds one that fits. The
 // bars are those the loaded interface holds, looked at one after another.
-std::ostream& operator<<(std::ostream& os, const Screen& s) {
-    return os << s.name;
-}
-
 class ProgressBarsBesideTheHud : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ProgressBarsBesideTheHud, LieOverNothing) {
@@ -333,7 +329,7 @@ TEST_P(InterfaceWhilePlayed, NoPieceLiesOverAnother) {
 
 std::vector<PlayCase> EveryLevelOnEveryScreen() {
     std::vector<PlayCase> cases;
-    for (const std::string& level : LevelsInOrder())
+    for (const std::string& level : testsupport::LevelsInOrder())
         for (const Screen& screen : {kTablet, kDesktop, kWidePhone})
             cases.push_back({level, screen});
     return cases;
