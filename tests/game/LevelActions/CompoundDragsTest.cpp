@@ -111,6 +111,80 @@ TEST(DragAndPlayAnimation, ATapDuringItsAnimationDoesNotStartItAgain) {
     EXPECT_EQ(f.audio->clipsPlayed, (std::vector<std::string>{"down", "up"}));
 }
 
+struct AnimationLengthCase {
+    const char* name;
+    std::optional<float> seconds;  // none: no animation object
+};
+
+void PrintTo(const AnimationLengthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DragAndPlayAnimationEnd : public ::testing::TestWithParam<AnimationLengthCase> {};
+
+// However short its animation, the drag ends (its sprites back at their orders) before the step is done.
+TEST_P(DragAndPlayAnimationEnd, TheDragEndsBeforeTheStepCompletes) {
+    const AnimationLengthCase& c = GetParam();
+    CompoundFixture f;
+    auto& item = f.AddItem<DragAndPlayAnimation>(0, {-5, -2, 0});
+    auto& cream = item.Owner().CreateChild("Cream").AddComponent<engine::SpriteRenderer>();
+    f.AddStep(1);
+    item.target = engine::HandleOf(&f.AddTarget("Bowl", {0, 0, 0}));
+    if (c.seconds) item.animationObject = engine::HandleOf(&f.AnimationObject("Pouring", *c.seconds));
+    std::vector<std::string> journal;
+    auto note = [&](const std::string& what) {
+        journal.push_back(what + " at " + std::to_string(item.spriteRenderer->GetSortingOrder()) + "/" +
+                          std::to_string(cream.GetSortingOrder()));
+    };
+    item.DragStarted().Add([&](game::NewScripts::IDraggable&) { note("DragStarted"); });
+    item.DragEnded().Add([&](game::NewScripts::IDraggable&) { note("DragEnded"); });
+    item.Completed().Add([&] { note("Completed"); });
+    f.Start();
+
+    f.Drag(item.Owner(), {0.3f, 0, 0});
+    f.RunSeconds(1.5f);
+
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"DragStarted at 999/1000", "DragEnded at 5/6", "Completed at 5/6"}));
+    EXPECT_EQ(f.controller->CurrentStepIndex, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DragAndPlayAnimationEnd,
+                         ::testing::Values(AnimationLengthCase{"NoAnimation", std::nullopt},
+                                           AnimationLengthCase{"AZeroLengthAnimation", 0.0f},
+                                           AnimationLengthCase{"AOneSecondAnimation", 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The press that came while the animation played was ignored, so its release ends no drag: the tips
+// and the composite pictures count drags by their ends.
+TEST(DragAndPlayAnimation, ATapDuringItsAnimationEndsNoDrag) {
+    CompoundFixture f;
+    auto& item = f.AddItem<DragAndPlayAnimation>(0, {-5, -2, 0});
+    f.AddStep(1);
+    item.target = engine::HandleOf(&f.AddTarget("Bowl", {0, 0, 0}));
+    item.animationObject = engine::HandleOf(&f.AnimationObject("Pouring", 1.0f));
+    int started = 0, ended = 0;
+    item.DragStarted().Add([&](game::NewScripts::IDraggable&) { ++started; });
+    item.DragEnded().Add([&](game::NewScripts::IDraggable&) { ++ended; });
+    f.Start();
+    f.Drag(item.Owner(), {0.3f, 0, 0});
+    ASSERT_TRUE(item.SequenceRunning());
+
+    f.RunSeconds(0.3f);
+    f.Press(item.Owner().Position());
+    f.Release();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ended, 1);
+
+    // A press held past the end of the animation is still the ignored one.
+    f.Press(item.Owner().Position());
+    f.RunSeconds(1.0f);
+    ASSERT_TRUE(item.IsCompleted());
+    f.Release();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST(DragAndPlayAnimation, ATapOutsideItsStepSoundsButCompletesNothing) {
     CompoundFixture f;
     f.AddStep(0);

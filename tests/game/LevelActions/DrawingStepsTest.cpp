@@ -247,5 +247,36 @@ TEST(DragToDrawOneOf, SwitchedOffWhileHeldStopsThePaintAndGoesHome) {
     EXPECT_EQ(f.toppings[1]->PaintedPixels(), painted);
 }
 
+// The stage ends with the tool lying at home: nobody held it, so no drag ends.
+TEST(DragToDrawOneOf, SwitchedOffAtRestEndsNoDrag) {
+    ChoiceFixture f;
+    f.AddStep(1);
+    DragCounter drags(*f.tool);
+    f.Start();
+    f.Press(kHome);
+    f.MoveTo(f.Over(1));
+    f.Release();
+    ASSERT_EQ(drags.ended, 1);
+
+    f.tool->Owner().SetActive(false);
+    EXPECT_EQ(drags.ended, 1);
+    EXPECT_EQ(f.tool->Owner().Position(), kHome);
+}
+
+// Switched off in hand, the tool is put down at once; the finger lifted afterwards ends nothing more.
+TEST(DragToDrawOneOf, TheReleaseAfterASwitchOffInHandEndsNoSecondDrag) {
+    ChoiceFixture f;
+    f.AddStep(1);
+    DragCounter drags(*f.tool);
+    f.Start();
+    f.Press(kHome);
+    f.MoveTo(f.Over(1));
+    f.tool->Owner().SetActive(false);
+    ASSERT_EQ(drags.ended, 1);
+    f.Release();
+    EXPECT_EQ(drags.started, 1);
+    EXPECT_EQ(drags.ended, 1);
+}
+
 }  // namespace
 }  // namespace leveltest

@@ -152,6 +152,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, DragToRevealSpriteSwitchedOff,
                          ::testing::Values(SwitchOffCase{"WhileHeld", true}, SwitchOffCase{"AtRest", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Switched off in hand, the sponge was put down at once; the finger lifted afterwards ends nothing more.
+TEST(DragToRevealSprite, TheReleaseAfterASwitchOffInHandEndsNoSecondDrag) {
+    RevealFixture f;
+    int ended = 0;
+    f.sponge->DragEnded().Add([&](game::NewScripts::IDraggable&) { ++ended; });
+    f.Start();
+    f.PickUpOntoThePlate();
+    f.sponge->Owner().SetActive(false);
+    ASSERT_EQ(ended, 1);
+    const Strings soundsBefore = f.audio->clipsPlayed;
+    f.Release();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(f.audio->clipsPlayed, soundsBefore) << "no second drop sound";
+}
+
 TEST(RevealSounds, OfTenRevealSoundsTheLastNineAreStoppedAtTheRelease) {
     RevealFixture f;
     f.sponge->_timeToReveal = 10;
