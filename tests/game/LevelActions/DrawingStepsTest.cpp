@@ -245,6 +245,11 @@ TEST(DragToDrawOneOf, SwitchedOffWhileHeldStopsThePaintAndGoesHome) {
     f.tool->Owner().SetPosition(f.Over(1) + glm::vec3(0.2f, 0, 0));
     f.world.RunFrames(2);
     EXPECT_EQ(f.toppings[1]->PaintedPixels(), painted);
+
+    // Already put down, the tool ends no second drag when the finger lifts.
+    f.Release();
+    EXPECT_EQ(drags.started, 1);
+    EXPECT_EQ(drags.ended, 1);
 }
 
 // The stage ends with the tool lying at home: nobody held it, so no drag ends.
@@ -261,21 +266,6 @@ TEST(DragToDrawOneOf, SwitchedOffAtRestEndsNoDrag) {
     f.tool->Owner().SetActive(false);
     EXPECT_EQ(drags.ended, 1);
     EXPECT_EQ(f.tool->Owner().Position(), kHome);
-}
-
-// Switched off in hand, the tool is put down at once; the finger lifted afterwards ends nothing more.
-TEST(DragToDrawOneOf, TheReleaseAfterASwitchOffInHandEndsNoSecondDrag) {
-    ChoiceFixture f;
-    f.AddStep(1);
-    DragCounter drags(*f.tool);
-    f.Start();
-    f.Press(kHome);
-    f.MoveTo(f.Over(1));
-    f.tool->Owner().SetActive(false);
-    ASSERT_EQ(drags.ended, 1);
-    f.Release();
-    EXPECT_EQ(drags.started, 1);
-    EXPECT_EQ(drags.ended, 1);
 }
 
 }  // namespace

@@ -146,26 +146,17 @@ TEST_P(DragToRevealSpriteSwitchedOff, PutsTheToolDownOnlyWhenItWasHeld) {
         Strings(f.audio->clipsPlayed.begin() + static_cast<long>(soundsBefore), f.audio->clipsPlayed.end()),
         dropped);
     EXPECT_FALSE(f.sponge->IsCompleted());
+
+    // Already put down, the sponge ends no second drag when the finger lifts.
+    const Strings afterTheSwitchOff = f.audio->clipsPlayed;
+    f.Release();
+    EXPECT_EQ(ended, c.held ? 1 : 0);
+    EXPECT_EQ(f.audio->clipsPlayed, afterTheSwitchOff) << "no second drop sound";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DragToRevealSpriteSwitchedOff,
                          ::testing::Values(SwitchOffCase{"WhileHeld", true}, SwitchOffCase{"AtRest", false}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Switched off in hand, the sponge was put down at once; the finger lifted afterwards ends nothing more.
-TEST(DragToRevealSprite, TheReleaseAfterASwitchOffInHandEndsNoSecondDrag) {
-    RevealFixture f;
-    int ended = 0;
-    f.sponge->DragEnded().Add([&](game::NewScripts::IDraggable&) { ++ended; });
-    f.Start();
-    f.PickUpOntoThePlate();
-    f.sponge->Owner().SetActive(false);
-    ASSERT_EQ(ended, 1);
-    const Strings soundsBefore = f.audio->clipsPlayed;
-    f.Release();
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(f.audio->clipsPlayed, soundsBefore) << "no second drop sound";
-}
 
 TEST(RevealSounds, OfTenRevealSoundsTheLastNineAreStoppedAtTheRelease) {
     RevealFixture f;
