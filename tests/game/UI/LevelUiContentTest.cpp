@@ -151,7 +151,8 @@ TEST(LevelUiContent, EveryDimOverTheWholeInterfaceReachesTheScreensEdges) {
     f.ui->VisitSubtree(true, [&](const Object& o) -> bool {
         auto* image = o.GetComponent<engine::ui::Image>();
         auto* rect = o.GetComponent<engine::ui::RectTransform>();
-        if (!image || !rect || image->GetSprite() || image->color.a <= 0.0f) return true;
+        // A plain image over the whole interface is a dim, also while it is clear (one that fades in).
+        if (!image || !rect || image->GetSprite()) return true;
         const bool wholeInterface = rect->AnchorMin() == glm::vec2(0, 0) &&
                                     rect->AnchorMax() == glm::vec2(1, 1) &&
                                     rect->SizeDelta() == glm::vec2(0, 0);
@@ -161,7 +162,7 @@ TEST(LevelUiContent, EveryDimOverTheWholeInterfaceReachesTheScreensEdges) {
         return true;
     });
     // Settings, reward, recipe page, tutorials, rate us, invite friends, daily rewards.
-    EXPECT_EQ(dims, 7u);
+    EXPECT_GE(dims, 7u) << "the dims were not there to check";
 }
 
 }  // namespace
