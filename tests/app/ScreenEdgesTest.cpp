@@ -23,15 +23,16 @@ std::ostream& operator<<(std::ostream& os, const Shape& s) {
     return os << s.name;
 }
 
-// Pixels of the outermost rows and columns that show the clear colour (black) instead of the scene.
+// Pixels of the outermost rows and columns that show the black behind the picture instead of the scene,
+// also under a panel's dim (black dimmed stays nearly black; the dimmed kitchen does not).
 int BarePixelsOnTheBorder(const engine::Image& image) {
-    const engine::Rgba8 black{0, 0, 0, 255};
-    int bare = 0;
+    auto bare = [](engine::Rgba8 p) { return p.r <= 24 && p.g <= 24 && p.b <= 24 ? 1 : 0; };
+    int count = 0;
     for (int x = 0; x < image.width; ++x)
-        bare += (image.At(x, 0) == black) + (image.At(x, image.height - 1) == black);
+        count += bare(image.At(x, 0)) + bare(image.At(x, image.height - 1));
     for (int y = 0; y < image.height; ++y)
-        bare += (image.At(0, y) == black) + (image.At(image.width - 1, y) == black);
-    return bare;
+        count += bare(image.At(0, y)) + bare(image.At(image.width - 1, y));
+    return count;
 }
 
 class LevelOnScreen : public ::testing::TestWithParam<std::tuple<std::string, Shape>> {};
