@@ -75,8 +75,8 @@ TEST(ContentComponents, EveryComponentTypeOfTheGameIsPlacedInSomeSceneOrTemplate
             EXPECT_FALSE(used.count(type->name))
                 << type->name << " is placed in content now: take it off the list of those that are not";
         else
-            EXPECT_TRUE(used.count(type->name)) << type->name << " (" << type->cppName
-                                                << ") is in no scene or template of content/";
+            EXPECT_TRUE(used.count(type->name))
+                << type->name << " (" << type->cppName << ") is in no scene or template of content/";
     }
     EXPECT_GT(checked, 100u) << "the game's registrations were not found";
 }

@@ -366,6 +366,20 @@ TEST_P(LevelScene, EveryKindOfProgressBarFillsAsTheDishIsMadeAndHidesAfterTheEnd
     }
 }
 
+// The broth pours and the pot simmers without a chime; the salt lands without a thud; the ladle's two
+// moves pop together at its first press. Croutons and chives are chosen, so the seeds and their oil stay.
+const LevelCase kSoup{"Level9",
+                      "PumpkinSoup",
+                      "Level10",
+                      14,
+                      2,
+                      1,
+                      {{9, 5, 13}},
+                      {"Tier2/Garnish/SeedsPath/Bag", "Tier2/Garnish/SeedsPath/Oil"}};
+// One pull folds three dumplings with one chime and no press sound; the pot boils without one; the flour
+// and the rolling are done in the hand, and every slotted spoon thuds as it is let go.
+const LevelCase kDumplings{"Level10", "Dumplings", "Level1", 17, 2, 1, {{14, 12, 14}}};
+
 INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                          ::testing::Values(LevelCase{"Level1", "FruitSalad", "Level2", 8, 2, 1},
                                            LevelCase{"Level2", "Pancakes", "Level3", 9, 3, 1},
@@ -384,23 +398,7 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                                            // with a pop and succeeds with a chime; the sieve, done in
                                            // the player's hand, is let go without a thud.
                                            LevelCase{"Level8", "Cookies", "Level9", 7, 2, 0, {{7, 6, 7}}},
-                                           // The broth pours and the pot simmers without a chime; the
-                                           // salt lands without a thud; the ladle's two moves pop
-                                           // together at its first press. Croutons and chives are
-                                           // chosen, so the seeds and their oil stay.
-                                           LevelCase{"Level9",
-                                                     "PumpkinSoup",
-                                                     "Level10",
-                                                     14,
-                                                     2,
-                                                     1,
-                                                     {{9, 5, 13}},
-                                                     {"Tier2/Garnish/SeedsPath/Bag", "Tier2/Garnish/SeedsPath/Oil"}},
-                                           // One pull folds three dumplings with one chime and no press
-                                           // sound; the pot boils without one; the flour and the rolling
-                                           // are done in the hand, and every slotted spoon thuds as it
-                                           // is let go.
-                                           LevelCase{"Level10", "Dumplings", "Level1", 17, 2, 1, {{14, 12, 14}}}),
+                                           kSoup, kDumplings),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // The pizza's solution starts its topping stroke on a pepperoni spot: pepperoni is chosen and

@@ -106,7 +106,8 @@ TEST_P(SoupLevel, EitherGarnishMakesTheWholeDish) {
         if (swirl.ActiveInHierarchy()) swirlAngles.insert(swirl.LocalEulerAngles().z);
         auto* salt = Find(f, "Tier1/Salt").GetComponent<game::NewScripts::StepItem>();
         if (salt->PickedUp()) {
-            (Find(f, "Tier1/SaltShadow").ActiveSelf() ? saltHeldWithItsShadow : saltHeldWithoutItsShadow) = true;
+            (Find(f, "Tier1/SaltShadow").ActiveSelf() ? saltHeldWithItsShadow : saltHeldWithoutItsShadow) =
+                true;
         }
         if (stageOneLooked || controller->ActiveTierNumber() != 2) return;
         stageOneLooked = true;
@@ -158,13 +159,24 @@ TEST_P(SoupLevel, EitherGarnishMakesTheWholeDish) {
     EXPECT_FALSE(Find(f, g.otherSideDish).ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Garnishes, SoupLevel,
-    ::testing::Values(Garnish{"Croutons", "CroutonsPath", "SeedsPath", {"Croutons", "Chives"}, {"Seeds", "Oil"},
-                              "Finale/SideCroutons", "Finale/SideSeeds", 9},
-                      Garnish{"Seeds", "SeedsPath", "CroutonsPath", {"Seeds", "Oil"}, {"Croutons", "Chives"},
-                              "Finale/SideSeeds", "Finale/SideCroutons", 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Garnishes, SoupLevel,
+                         ::testing::Values(Garnish{"Croutons",
+                                                   "CroutonsPath",
+                                                   "SeedsPath",
+                                                   {"Croutons", "Chives"},
+                                                   {"Seeds", "Oil"},
+                                                   "Finale/SideCroutons",
+                                                   "Finale/SideSeeds",
+                                                   9},
+                                           Garnish{"Seeds",
+                                                   "SeedsPath",
+                                                   "CroutonsPath",
+                                                   {"Seeds", "Oil"},
+                                                   {"Croutons", "Chives"},
+                                                   "Finale/SideSeeds",
+                                                   "Finale/SideCroutons",
+                                                   8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------- The dumplings ----------
 
@@ -182,10 +194,12 @@ TEST(DumplingsLevel, ThePotShowsWhatIsInItAndThePlateWhatWasServed) {
         const std::string picture = SpriteOf(f, "Tier2/Pot/Broth");
         if (potPictures.empty() || potPictures.back() != picture) potPictures.push_back(picture);
         for (const char* splash : {"Splash1", "Splash2", "Splash3"})
-            if (auto* o = f.world.ActiveScene().Find(std::string("Tier2/Pot/") + splash); o && o->ActiveSelf())
+            if (auto* o = f.world.ActiveScene().Find(std::string("Tier2/Pot/") + splash);
+                o && o->ActiveSelf())
                 splashesSeen.insert(splash);
         // The helper switches the bubbles off at the stage's first frame, until all three are in.
-        const bool allIn = Find(f, "Tier2/SpoonIn3").GetComponent<game::NewScripts::StepItem>()->IsCompleted();
+        const bool allIn =
+            Find(f, "Tier2/SpoonIn3").GetComponent<game::NewScripts::StepItem>()->IsCompleted();
         auto* bubbles = Find(f, "Tier2/Pot/Bubbles").GetComponent<engine::Animator>();
         if (++framesInThePot > 2 && !allIn && bubbles->Enabled()) boiledEarly = true;
         if (auto* cloche = f.world.ActiveScene().Find("Finale/Cloche"); cloche && cloche->ActiveInHierarchy())

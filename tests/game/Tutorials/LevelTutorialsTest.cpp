@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       TutorialType::Swipe, TutorialType::DragToRevealSprite}},
                       LevelTutorials{"Level8", {}}, LevelTutorials{"Level9", {TutorialType::Spoon}},
                       LevelTutorials{"Level10",
-                                     {TutorialType::DistanceRollOverFlour, TutorialType::DistanceRollOverDough,
-                                      TutorialType::Stretch}}),
+                                     {TutorialType::DistanceRollOverFlour,
+                                      TutorialType::DistanceRollOverDough, TutorialType::Stretch}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
