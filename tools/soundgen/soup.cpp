@@ -49,13 +49,9 @@ Buffer SimmerLoop() {
 Buffer Steam() {
     Rng rng(71);
     const double length = 0.9;
-    Buffer b(Samples(length));
-    Svf hiss;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / SampleRate;
-        const double cutoff = 5200.0 - 1800.0 * t / length;
-        b[i] = hiss.Process(rng.Noise(), cutoff, 0.9).high * Swell(t, length, 0.25 * length);
-    }
+    Buffer b = FilteredNoise(
+        rng, length, [&](double t) { return 5200.0 - 1800.0 * t / length; }, 0.9, &Svf::Out::high,
+        [&](double t) { return Swell(t, length, 0.25 * length); });
     FadeEdges(b, 0.01, 0.1);
     Normalize(b, -11.0);
     return b;
