@@ -153,7 +153,7 @@ TEST_P(SoupLevel, EitherGarnishMakesTheWholeDish) {
         for (const auto& topping : g.notOnTheBowls)
             EXPECT_FALSE(Find(f, path + "/" + topping).ActiveSelf()) << topping;
     }
-    // The dish is laid out with the garnish chosen on the side.
+    // The dish is laid out, with the garnish chosen on the side.
     EXPECT_EQ(Find(f, "Tier2/Tray").Parent(), &Find(f, "Finale/Stand"));
     EXPECT_TRUE(Find(f, g.sideDish).ActiveSelf());
     EXPECT_FALSE(Find(f, g.otherSideDish).ActiveSelf());
@@ -165,16 +165,16 @@ INSTANTIATE_TEST_SUITE_P(Garnishes, SoupLevel,
                                                    "SeedsPath",
                                                    {"Croutons", "Chives"},
                                                    {"Seeds", "Oil"},
-                                                   "Finale/SideCroutons",
-                                                   "Finale/SideSeeds",
+                                                   "Tier2/Tray/SideCroutons",
+                                                   "Tier2/Tray/SideSeeds",
                                                    9},
                                            Garnish{"Seeds",
                                                    "SeedsPath",
                                                    "CroutonsPath",
                                                    {"Seeds", "Oil"},
                                                    {"Croutons", "Chives"},
-                                                   "Finale/SideSeeds",
-                                                   "Finale/SideCroutons",
+                                                   "Tier2/Tray/SideSeeds",
+                                                   "Tier2/Tray/SideCroutons",
                                                    8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
