@@ -83,6 +83,25 @@ TRAY_COOKIES = pic("cookies/baking_tray", *[("cookies/cookie_baked", x, y) for x
 TRAY_SUGARED = pic("cookies/baking_tray", *[("cookies/cookie_baked", x, y) for x, y in COOKIE_PLACES],
                    ("cookies/sugar_dust", 0, -5))
 
+# The soup pot with what is in it: the surface sits in the pot's mouth.
+POT_VEG = pic("soup/pot", ("soup/soup_veg", 0, -110))
+POT_BROTH = pic("soup/pot", ("soup/soup_broth", 0, -110))
+POT_THICK = pic("soup/pot", ("soup/soup_thick", 0, -110))
+BOWLS = pic(("soup/bowl_soup", -175, -10), ("soup/bowl_soup", 175, -10))
+CREAM = [("soup/cream_swirl", -175, -10), ("soup/cream_swirl", 175, -10)]
+BOWLS_CREAM = pic(*BOWLS, *CREAM)
+def topped(*tops):
+    """Both bowls garnished, with the breadstick leant on the first."""
+    return pic(*BOWLS_CREAM, *[(t, x, -10) for t in tops for x in (-175, 175)], ("soup/breadstick", -115, 60))
+# The dumplings: the rounds as the cutter leaves them, and the pot with all three in.
+ROUNDS = [(-175, 0), (0, 0), (175, 0)]
+SHEET_CUT = pic("dumplings/dough_scraps", *[("dumplings/circle", x, y) for x, y in ROUNDS])
+SHEET_FILLED = pic("dumplings/dough_scraps", *[("dumplings/circle_filled", x, y) for x, y in ROUNDS])
+SHEET_FOLDED = pic("dumplings/dough_scraps", *[("dumplings/dumpling_raw", x, y) for x, y in ROUNDS])
+POT_DUMPLINGS = pic("soup/pot", ("dumplings/broth_111", 0, -110))
+PLATE_SERVED = pic("kitchen/plate", ("dumplings/dumpling_cooked", -80, 5, 0.85), ("dumplings/dumpling_cooked", 80, 5, 0.85),
+                   ("dumplings/dumpling_cooked", 0, 25, 0.85), ("dumplings/sprinkle", 0, 10, 0.8))
+
 # level: its stages, each a list of rows
 CARDS = {
     "fruit_salad": [
@@ -142,6 +161,25 @@ CARDS = {
          step(TRAY_DOUGH, "wait", TRAY_COOKIES)],
         [step(["apple_pie/sieve", TRAY_COOKIES], "rub", TRAY_SUGARED),
          step(["cookies/spatula", "cookies/cookie_baked"], "drag", "cookies/jar_three")],
+    ],
+    "soup": [
+        [step(["soup/pumpkin_cubes", "soup/onion"], "drag", POT_VEG),
+         step("soup/broth_carton", "drag", POT_BROTH, "wait", POT_BROTH),
+         step(["soup/salt", "kitchen/spoon"], "rub", POT_THICK)],
+        [step(["soup/ladle", "soup/bowl_empty"], "drag", BOWLS),
+         step(["soup/cream_bottle", BOWLS], "rub", BOWLS_CREAM),
+         step(["soup/croutons_jar", "soup/chives", "soup/breadstick"], "drag",
+              topped("soup/croutons_top", "soup/chives_top")),
+         step(["soup/seeds_bag", "soup/oil_bottle", "soup/breadstick"], "drag",
+              topped("soup/seeds_top", "soup/oil_top"), badge="or")],
+    ],
+    "dumplings": [
+        [step(["dumplings/hand_flat", "kitchen/cutting_board"], "rub", pic("kitchen/cutting_board", "dumplings/flour_3")),
+         step(["apple_pie/rolling_pin", "apple_pie/dough_ball"], "rub", "dumplings/dough_sheet"),
+         step("dumplings/cutter", "drag", SHEET_CUT),
+         step("dumplings/spoon_filling", "drag", SHEET_FILLED, "pull", SHEET_FOLDED)],
+        [step(["dumplings/slotted_spoon", "dumplings/dumpling_raw"], "drag", POT_DUMPLINGS, "wait", POT_DUMPLINGS),
+         step("dumplings/slotted_spoon", "drag", PLATE_SERVED)],
     ],
 }
 

@@ -151,6 +151,11 @@ InputScript InputScript::Parse(std::string_view text, std::string name) {
         } else if (word == "click") {
             add(Kind::Press, r.Target("what to click"));
             add(Kind::Release);
+        } else if (word == "click-if-active") {
+            // Not expanded: whether it presses at all is known only when it runs.
+            InputTarget t = r.Target("what to click");
+            if (t.point) r.Fail("click-if-active needs an object path");
+            add(Kind::ClickIfActive, t);
         } else {
             r.Fail("unknown command \"" + word + "\"");
         }

@@ -5,6 +5,7 @@
 //   drag "Table/Egg" "Table/Bowl" 0.4
 //   click "Canvas/Menu/Play"
 //   wait-active "Canvas/Congratulation" 5
+//   click-if-active "Canvas/Popup/Close"
 //
 // Parsing expands the shorthands: drag is press + move + release, click is press + release.
 #include <glm/vec2.hpp>
@@ -30,10 +31,11 @@ struct InputTarget {
 };
 
 struct InputCommand {
-    enum class Kind { Wait, WaitActive, Press, Move, Hold, Release };
+    enum class Kind { Wait, WaitActive, Press, Move, Hold, Release, ClickIfActive };
     Kind kind;
-    InputTarget target;  // Press (empty path and no point: where the pointer is), Move, WaitActive
-    float seconds = 0;   // Wait, Move, Hold; the timeout of WaitActive
+    // Press (empty path and no point: where the pointer is), Move, WaitActive, ClickIfActive
+    InputTarget target;
+    float seconds = 0;  // Wait, Move, Hold; the timeout of WaitActive
     int line = 0;
 };
 

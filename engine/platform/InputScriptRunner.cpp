@@ -79,6 +79,7 @@ void InputScriptRunner::Fail(Pointer& pointer, const std::string& problem) {
 void InputScriptRunner::Next() {
     ++_index;
     _started = false;
+    _clickPressed = false;
 }
 
 void InputScriptRunner::Step(World& world, Pointer& pointer, const Camera& camera, float delta) {
@@ -162,6 +163,32 @@ bool InputScriptRunner::RunCurrent(World& world, Pointer& pointer, const Camera&
             if (elapsed + kTolerance < c.seconds) return false;
             Next();
             return !pressedNow;
+        }
+
+        case Kind::ClickIfActive: {
+            if (_clickPressed) {  // the frame saw the press: let go now
+                pointer.SetButton(false);
+                _held = false;
+                Next();
+                return false;
+            }
+            Object* o = FindObject(world, c.target.path);
+            if (!o || !o->ActiveInHierarchy()) {
+                Next();
+                return true;
+            }
+            if (_held) {
+                Fail(pointer, "press while the button is already down");
+                return false;
+            }
+            glm::vec2 at = _position;
+            if (!AimOnScreen(world, pointer, camera, c.target, at)) return false;
+            _position = at;
+            pointer.MoveTo(at);
+            pointer.SetButton(true);
+            _held = true;
+            _clickPressed = true;
+            return false;
         }
 
         case Kind::Release:

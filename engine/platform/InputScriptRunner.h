@@ -3,7 +3,8 @@
 // An object target is aimed at the centre of its interface rectangle, else the centre of its collider's
 // bounds, else its position, seen through the main camera. Time is real (unscaled) time from the frame
 // a command starts in. A button change (press, release) ends the runner's frame, so the game sees each
-// one; a move sets the pointer every frame and ends its frame when it arrives. A failing command (an
+// one; a move sets the pointer every frame and ends its frame when it arrives. A click-if-active whose
+// object is not showing goes on at once, within the frame. A failing command (an
 // object that is not there, a press while pressed, a wait-active that times out) stops the script with
 // an error in the log and lets the button go.
 #include <functional>
@@ -53,6 +54,7 @@ private:
     glm::vec2 _position{0.0f};
     bool _positionKnown = false;
     bool _held = false;
+    bool _clickPressed = false;  // a click-if-active pressed in the last frame and lets go in this one
     bool _finished = false;
     std::string _error;
 };

@@ -52,6 +52,13 @@ bool ComponentRegistry::IsConflicting(std::string_view name) {
     return State().conflicts.find(name) != State().conflicts.end();
 }
 
+std::vector<const ComponentType*> ComponentRegistry::All() {
+    std::vector<const ComponentType*> out;
+    for (const auto& [name, type] : State().byName)
+        out.push_back(&type);
+    return out;
+}
+
 std::vector<std::string> ComponentRegistry::Conflicts() {
     std::vector<std::string> out;
     for (const auto& [name, types] : State().conflicts) {

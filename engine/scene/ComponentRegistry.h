@@ -88,6 +88,8 @@ public:
     // "Name: registered by A and by B" for every name two types claim; the loader refuses those names.
     static std::vector<std::string> Conflicts();
     static bool IsConflicting(std::string_view name);
+    // Every registered type, by name (those two types claim included, as first registered).
+    static std::vector<const ComponentType*> All();
     // The registered name of a component's type, or its C++ name when it is not registered.
     static std::string NameOf(const Component& component);
 

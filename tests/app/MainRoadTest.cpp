@@ -44,7 +44,10 @@ TEST(MainRoad, EveryLevelIsPlayedInOrderAndTheGameGoesOnWhereItWasLeft) {
             << "the start-up opens the first level, not " << game.Scene();
         EXPECT_EQ(game.Coins(), 0);
         int32_t coins = 0;
+        std::set<game::Tutorials::TutorialType> placed;  // in the levels played
         for (size_t i = 0; i + 1 < levels.size(); ++i) {
+            for (auto kind : testsupport::TutorialWatch::In(game.World().ActiveScene()))
+                placed.insert(kind);
             ASSERT_TRUE(game.Play()) << levels[i] << " never ended";
             coins += 20;
             EXPECT_EQ(game.Scene(), levels[i + 1]);
@@ -53,9 +56,6 @@ TEST(MainRoad, EveryLevelIsPlayedInOrderAndTheGameGoesOnWhereItWasLeft) {
         }
         // Every tutorial of the levels played showed once, and each is remembered (the last level has
         // only just been loaded).
-        auto placed = game.tutorials.Placed();
-        for (auto kind : testsupport::TutorialWatch::In(game.World().ActiveScene()))
-            placed.erase(kind);
         EXPECT_GE(placed.size(), 5u);
         for (auto kind : placed)
             EXPECT_EQ(game.tutorials.Shows(kind), 1) << engine::EnumToString(kind);

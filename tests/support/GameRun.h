@@ -18,7 +18,6 @@
 #include "game/Levels/LevelsData.h"
 #include "game/SaveLoad/Data/SaveDataHolder.h"
 #include "game/WalletService/IWallet.h"
-#include "support/MetaPopups.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
@@ -90,13 +89,8 @@ public:
         const std::string level = Scene();
         _script = std::make_shared<engine::InputScriptRunner>(engine::InputScript::LoadFile(
             std::string(COOKING_DEFAULT_CONTENT_DIR) + "/scenes/" + level + ".solution"));
-        // The player closes the popups that open by themselves (rate us, invite friends).
-        const bool reached = RunUntil(
-            [&] {
-                CloseSelfOpeningPopups(World());
-                return (until && until()) || Scene() != level;
-            },
-            120);
+        // The solution closes the popups that open by themselves, as a player would.
+        const bool reached = RunUntil([&] { return (until && until()) || Scene() != level; }, 120);
         EXPECT_FALSE(_script->Failed()) << level << ": " << _script->ErrorText();
         _script.reset();
         return reached;

@@ -110,6 +110,20 @@ private:
     double _low = 0.0, _band = 0.0;
 };
 
+// White noise through a state-variable filter whose cutoff may follow the time, shaped by an envelope;
+// `output` picks the filter's band (&Svf::Out::band, ::low or ::high). One noise draw per sample.
+template <class Cutoff, class Envelope>
+Buffer FilteredNoise(Rng& rng, double length, Cutoff cutoffAt, double q, double Svf::Out::*output,
+                     Envelope envelopeAt) {
+    Buffer b(Samples(length));
+    Svf filter;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        b[i] = filter.Process(rng.Noise(), cutoffAt(t), q).*output * envelopeAt(t);
+    }
+    return b;
+}
+
 class OnePole {
 public:
     explicit OnePole(double cutoffHz) : _a(std::exp(-TwoPi * cutoffHz / SampleRate)) {}

@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
         {"roll", Roll},
         {"brush", Brush},
         {"oven_tick", OvenTick},
+        {"simmer", SimmerLoop},
+        {"steam", Steam},
+        {"splash", Splash},
     };
     try {
         const std::filesystem::path dir = argv[1];

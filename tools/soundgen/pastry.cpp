@@ -10,14 +10,10 @@ namespace soundgen {
 Buffer Swish() {
     Rng rng(41);
     const double length = 0.32;
-    Buffer b(Samples(length));
-    Svf filter;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / SampleRate;
-        const double x = t / length;
-        const double cutoff = 900.0 + 5200.0 * x;  // rising: the blade speeds through
-        b[i] = filter.Process(rng.Noise(), cutoff, 2.5).band * Swell(t, length, 0.7 * length);
-    }
+    Buffer b = FilteredNoise(
+        rng, length,
+        [&](double t) { return 900.0 + 5200.0 * (t / length); },  // rising: the blade speeds through
+        2.5, &Svf::Out::band, [&](double t) { return Swell(t, length, 0.7 * length); });
     Normalize(b, -7.0);
     return b;
 }
@@ -56,13 +52,9 @@ Buffer Roll() {
 
 Buffer Brush() {
     Rng rng(53);
-    const double length = 0.16;
-    Buffer b(Samples(length));
-    Svf filter;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / SampleRate;
-        b[i] = filter.Process(rng.Noise(), 2600.0, 1.1).band * Pluck(t, 0.02, 0.05);
-    }
+    Buffer b = FilteredNoise(
+        rng, 0.16, [](double) { return 2600.0; }, 1.1, &Svf::Out::band,
+        [](double t) { return Pluck(t, 0.02, 0.05); });
     Normalize(b, -12.0);
     return b;
 }

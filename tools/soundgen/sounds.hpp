@@ -25,6 +25,9 @@ Buffer Sift();
 Buffer Roll();
 Buffer Brush();
 Buffer OvenTick();
+Buffer SimmerLoop();
+Buffer Steam();
+Buffer Splash();
 
 // A bell-like tone: inharmonic partials, higher ones dying sooner.
 Buffer Bell(double hz, double seconds, double decay);

@@ -29,15 +29,16 @@ release
 wait-active "Canvas/Done"
 wait-active Canvas/Done 3
 move 640 360
+click-if-active "Canvas/Rate Us/Close"
 )");
     const auto& c = script.Commands();
     std::vector<Kind> kinds;
     for (const auto& cmd : c)
         kinds.push_back(cmd.kind);
-    EXPECT_EQ(kinds,
-              (std::vector<Kind>{Kind::Wait, Kind::Press, Kind::Move, Kind::Release, Kind::Press, Kind::Move,
-                                 Kind::Release, Kind::Hold, Kind::Press, Kind::Release, Kind::Press,
-                                 Kind::Release, Kind::WaitActive, Kind::WaitActive, Kind::Move}));
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Press, Kind::Move, Kind::Release, Kind::Press,
+                                        Kind::Move, Kind::Release, Kind::Hold, Kind::Press, Kind::Release,
+                                        Kind::Press, Kind::Release, Kind::WaitActive, Kind::WaitActive,
+                                        Kind::Move, Kind::ClickIfActive}));
     EXPECT_EQ(c[0].seconds, 0.5f);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_EQ(c[1].target.path, "Table/Egg Shell");
@@ -52,6 +53,8 @@ move 640 360
     EXPECT_EQ(c[12].seconds, InputScript::DefaultWaitActiveTimeout);
     EXPECT_EQ(c[13].seconds, 3.0f);
     EXPECT_EQ(c[14].seconds, 0.0f);  // no time: jump
+    EXPECT_EQ(c[15].target.path, "Canvas/Rate Us/Close");
+    EXPECT_EQ(c[15].line, 14);
 }
 
 TEST(InputScriptParsing, ErrorsNameTheLine) {
@@ -64,7 +67,8 @@ TEST(InputScriptParsing, ErrorsNameTheLine) {
           Bad{"wait -1", "cannot be negative"}, Bad{"wait soon", "got \"soon\""},
           Bad{"press \"Table/Egg", "no closing quote"}, Bad{"drag Egg", "where the drag ends"},
           Bad{"release now", "unexpected \"now\""}, Bad{"wait-active 10 20", "needs an object path"},
-          Bad{"click", "what to click"}}) {
+          Bad{"click", "what to click"}, Bad{"click-if-active 10 20", "needs an object path"},
+          Bad{"click-if-active", "what to click"}}) {
         try {
             InputScript::Parse(bad.text, "level.input");
             ADD_FAILURE() << "accepted: " << bad.text;
@@ -128,6 +132,70 @@ TEST(InputScriptRunning, ClicksAButtonOnceItIsShown) {
     w.world.RunFrames(3);
     EXPECT_TRUE(runner->IsFinished());
     EXPECT_EQ(clicks, 1);
+}
+
+// A popup that may or may not have opened by itself: the script taps its close button when it shows
+// and goes straight on when it does not, in the same frame, so the commands after it keep their timing.
+struct MaybeShown {
+    const char* name;
+    bool exists;
+    bool shown;
+    int clicks;
+    int framesToFinish;  // the click's press and release take a frame each
+};
+
+std::ostream& operator<<(std::ostream& os, const MaybeShown& c) {
+    return os << c.name;
+}
+
+class ClickIfActive : public ::testing::TestWithParam<MaybeShown> {};
+
+TEST_P(ClickIfActive, TapsTheElementOnlyWhenItShows) {
+    const MaybeShown& c = GetParam();
+    testing_support::UiWorld w;
+    int clicks = 0;
+    if (c.exists) {
+        auto& rect = w.Element("Close", {300, -200}, {120, 120});
+        rect.Owner().AddComponent<engine::ui::Image>();
+        rect.Owner().AddComponent<engine::ui::Button>().AddClickListener([&] { ++clicks; });
+        rect.Owner().SetActive(c.shown);
+    }
+    engine::LogCapture log;
+    auto runner = engine::InputScriptRunner::Start(
+        w.world, InputScript::Parse("click-if-active Canvas/Close\nclick-if-active Canvas/Close"));
+    int frames = 0;
+    while (!runner->IsFinished() && frames < 10) {
+        w.Frame();
+        ++frames;
+    }
+    w.Frame();  // the last release is seen by the frame after the script's last step
+    EXPECT_TRUE(runner->IsFinished());
+    EXPECT_FALSE(runner->Failed()) << runner->ErrorText();
+    EXPECT_FALSE(w.pointer->Held());
+    // Two commands: a shown button is clicked twice, one that is not there is passed twice.
+    EXPECT_EQ(clicks, 2 * c.clicks);
+    EXPECT_EQ(frames, c.framesToFinish);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().Full();
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, ClickIfActive,
+                         ::testing::Values(MaybeShown{"Shown", true, true, 1, 5},
+                                           MaybeShown{"Hidden", true, false, 0, 1},
+                                           MaybeShown{"NotInTheScene", false, false, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputScriptRunning, ClickIfActiveStillRefusesWhatIsOffTheScreen) {
+    testing_support::UiWorld w;
+    auto& rect = w.Element("Close", {5000, 0}, {120, 120});
+    rect.Owner().AddComponent<engine::ui::Image>();
+    engine::LogCapture log;
+    auto runner = engine::InputScriptRunner::Start(
+        w.world, InputScript::Parse("click-if-active Canvas/Close", "popup.input"));
+    w.world.RunFrames(3);
+    EXPECT_TRUE(runner->Failed());
+    EXPECT_FALSE(w.pointer->Held());
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "popup.input, line 1: 'Canvas/Close' is off the screen"));
 }
 
 TEST(InputScriptRunning, WaitAndHoldCountRealTime) {

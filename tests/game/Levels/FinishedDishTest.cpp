@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         DishCase{"Level4", {"Table/ServingGlass", "Table/Straw", "Table/Garnish"}},
         DishCase{"Level5", {"Tier1/Pizza"}},
         DishCase{"Level6", {"Tier1/Tray/Baked1", "Tier1/Tray/Baked2", "Tier1/Tray/Baked3"}},
-        DishCase{"Level7", {"Tier2/Dish"}}, DishCase{"Level8", {"Tier2/Jar"}}),
+        DishCase{"Level7", {"Tier2/Dish"}}, DishCase{"Level8", {"Tier2/Jar"}},
+        DishCase{"Level9", {"Tier2/Tray"}}, DishCase{"Level10", {"Tier2/Plate"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 // The pizza's topping marks are a guide for choosing: they come with the finished sauce, go once a

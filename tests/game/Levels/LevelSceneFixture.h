@@ -16,7 +16,6 @@
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
 #include "game/SaveLoad/JsonObjectSerializer.h"
 #include "game/WalletService/FlyingResourcesManager.h"
-#include "support/MetaPopups.h"
 
 namespace leveltest {
 
@@ -70,14 +69,13 @@ struct LevelSceneFixture : ProjectDoubles {
     }
 
     // Frames until the script has ended and the next scene was asked for, at most `seconds` of game time.
-    // `afterFrame`, when given, looks at the scene after each frame. The popups that open by themselves
-    // are closed as a player would.
+    // `afterFrame`, when given, looks at the scene after each frame. The solutions close the popups
+    // that open by themselves, as a player would.
     void RunUntilEnd(const engine::InputScriptRunner& runner, float seconds,
                      const std::function<void()>& afterFrame = {}) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
             if (runner.IsFinished() && !loader->loads.empty()) return;
             world.RunFrames(1);
-            testsupport::CloseSelfOpeningPopups(world);
             if (afterFrame) afterFrame();
         }
     }

@@ -57,6 +57,8 @@ struct LevelCase {
         int chimes, thuds, pops;
     };
     std::optional<Sounds> sounds{};
+    // The steps of the recipe's other branch, which the solution leaves undone.
+    std::vector<std::string> notTaken{};
     LevelCase::Sounds Expected() const {
         return sounds.value_or(Sounds{steps, steps + wrongDrops, steps + wrongDrops});
     }
@@ -95,9 +97,12 @@ TEST_P(LevelScene, SolutionPlaysTheLevelToItsEnd) {
     EXPECT_FALSE(runner->Failed()) << runner->ErrorText() << "\n" << unfinished;
     EXPECT_TRUE(controller->LevelEnded()) << unfinished;
     EXPECT_EQ(controller->ActiveTierNumber(), c.tiers);
-    for (const auto& item : controller->_draggableItems)
-        EXPECT_TRUE(item->IsCompleted())
-            << item->Owner().Path() << " (step " << item->stepId << ") was never done";
+    for (const auto& item : controller->_draggableItems) {
+        const bool otherBranch = Count(c.notTaken, item->Owner().Path()) > 0;
+        EXPECT_EQ(item->IsCompleted(), !otherBranch)
+            << item->Owner().Path() << " (step " << item->stepId << ")"
+            << (otherBranch ? " is on the branch not taken" : " was never done");
+    }
     EXPECT_TRUE(f.AppEventLogged(std::string("Level_") + c.analyticsName + "_End"));
     EXPECT_EQ(f.loader->loads, std::vector<std::string>{c.nextScene});
     // Every step succeeded once (the success sound), every change of stage and the end came with smoke, and
@@ -361,6 +366,20 @@ TEST_P(LevelScene, EveryKindOfProgressBarFillsAsTheDishIsMadeAndHidesAfterTheEnd
     }
 }
 
+// The broth pours and the pot simmers without a chime; the salt lands without a thud; the ladle's two
+// moves pop together at its first press. Croutons and chives are chosen, so the seeds and their oil stay.
+const LevelCase kSoup{"Level9",
+                      "PumpkinSoup",
+                      "Level10",
+                      14,
+                      2,
+                      1,
+                      {{9, 5, 13}},
+                      {"Tier2/Garnish/SeedsPath/Bag", "Tier2/Garnish/SeedsPath/Oil"}};
+// One pull folds three dumplings with one chime and no press sound; the pot boils without one; the flour
+// and the rolling are done in the hand, and every slotted spoon thuds as it is let go.
+const LevelCase kDumplings{"Level10", "Dumplings", "Level1", 17, 2, 1, {{14, 12, 14}}};
+
 INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                          ::testing::Values(LevelCase{"Level1", "FruitSalad", "Level2", 8, 2, 1},
                                            LevelCase{"Level2", "Pancakes", "Level3", 9, 3, 1},
@@ -378,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelScene,
                                            // Three drops, the sieve and three deliveries: each takes up
                                            // with a pop and succeeds with a chime; the sieve, done in
                                            // the player's hand, is let go without a thud.
-                                           LevelCase{"Level8", "Cookies", "Level1", 7, 2, 0, {{7, 6, 7}}}),
+                                           LevelCase{"Level8", "Cookies", "Level9", 7, 2, 0, {{7, 6, 7}}},
+                                           kSoup, kDumplings),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // The pizza's solution starts its topping stroke on a pepperoni spot: pepperoni is chosen and

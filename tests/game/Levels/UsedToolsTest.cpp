@@ -97,8 +97,8 @@ int CheckPourers(const std::string& scene) {
 
 TEST(PouringTools, PourWhileHeldOverTheirStepAndAreLeftEmptied) {
     int found = 0;
-    for (const char* scene :
-         {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7", "Level8"}) {
+    for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7", "Level8",
+                              "Level9", "Level10"}) {
         SCOPED_TRACE(scene);
         found += CheckPourers(scene);
     }
@@ -117,8 +117,8 @@ std::ostream& operator<<(std::ostream& os, const CupOrder& c) {
 
 std::string CupsScript(const CupOrder& order) {
     std::string script =
-        "wait-active Tier1 15\nwait 0.3\ndrag Tier1/Whisk Tier1/BowlSpot 0.5\nwait-active Tier1/Batter/Cup1 "
-        "4\n";
+        "wait-active Tier1 15\nclick-if-active UI/RateUs/Root/Window/Close\nwait 0.3\n"
+        "drag Tier1/Whisk Tier1/BowlSpot 0.5\nwait-active Tier1/Batter/Cup1 4\n";
     for (int cup : {order.first, order.second, order.third})
         script += "drag Tier1/Batter/Cup" + std::to_string(cup) + " Tier1/Tray/Hole" + std::to_string(cup) +
                   " 0.4\n";
@@ -157,7 +157,6 @@ TEST_P(CupcakeBatter, TheBowlShowsLessWithEveryCupInTheTray) {
         engine::InputScriptRunner::Start(f.world, engine::InputScript::Parse(CupsScript(GetParam()), "cups"));
     for (int frame = 0; frame < 60 * 30 && !runner->IsFinished(); ++frame) {
         f.world.RunFrames(1);
-        testsupport::CloseSelfOpeningPopups(f.world);
         // The batter shows once the whisk has done its work.
         const int in =
             whisk->IsCompleted() && !scene.Find("Tier1/Bowl/Whisking")->ActiveInHierarchy() ? cupsIn() : -1;

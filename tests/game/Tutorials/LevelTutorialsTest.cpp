@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelTutorials{"Level7",
                                      {TutorialType::SwipesRollOver, TutorialType::Stretch,
                                       TutorialType::Swipe, TutorialType::DragToRevealSprite}},
-                      LevelTutorials{"Level8", {}}),
+                      LevelTutorials{"Level8", {}}, LevelTutorials{"Level9", {TutorialType::Spoon}},
+                      LevelTutorials{"Level10",
+                                     {TutorialType::DistanceRollOverFlour,
+                                      TutorialType::DistanceRollOverDough, TutorialType::Stretch}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
