@@ -38,7 +38,9 @@ const Picture kPictures[] = {
     {"level1.png", "Level1", 390},  // yogurt on the salad, the kiwi on top, blueberries and mint to go
     {"level2.png", "Level2", 405},  // the batter poured into the buttered pan
     {"level3.png", "Level3", 350},  // the tomato going onto the half-built burger
+    {"level4.png", "Level4", 400},  // the smoothie poured from the blender's jug into the glass
     {"level5.png", "Level5", 200},  // the sauce half spread over the pizza base
+    {"level6.png", "Level6", 400},  // the cupcakes in the oven while its button is held
     {"level7.png", "Level7", 500},  // the lattice laid over the apples, the glaze to go
     {"level8.png", "Level8", 500},  // the spatula carrying the sugared cookies into the jar
     // The reward panel up, its two buttons waiting: the solution takes the coins a moment later.
