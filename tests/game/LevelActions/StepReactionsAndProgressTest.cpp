@@ -342,10 +342,14 @@ TEST(ProgressSoundsPlayer, SoundsAtMostEveryIntervalAndStopsWhenTheDragEnds) {
     ASSERT_EQ(f.audio->clipsStarted.size(), 4u);
     for (size_t i = 1; i < f.audio->clipsStarted.size(); ++i)
         EXPECT_NE(f.audio->clipsStarted[i], f.audio->clipsStarted[i - 1]);
+    // Each a one-shot under its own id: a looped one would go on after the drag.
+    const Strings& clips = f.audio->clipsStarted;
+    EXPECT_EQ(f.audio->Heard(),
+              (Strings{clips[0] + " #1", clips[1] + " #2", clips[2] + " #3", clips[3] + " #4"}));
     EXPECT_EQ(f.player->QueuedSounds(), 4u);
 
     f.step->EndDrag();
-    EXPECT_EQ(f.audio->Count("Stop"), 4u);
+    EXPECT_EQ(f.audio->Stopped(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(f.player->QueuedSounds(), 0u);
 }
 
@@ -358,6 +362,9 @@ TEST(ProgressSoundsPlayer, KeepsNineIdsAndRepeatsAClipListedTwice) {
         f.TryAt(i / 20.0f);
     EXPECT_EQ(f.audio->clipsStarted, Strings(11, "shake"));
     EXPECT_EQ(f.player->QueuedSounds(), 9u);
+    f.step->EndDrag();
+    EXPECT_EQ(f.audio->Stopped(), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11}))
+        << "the two oldest were let go unstopped";
 }
 
 TEST(ProgressSoundsPlayer, AnEmptyListPlaysNothing) {
