@@ -367,6 +367,29 @@ TEST(ProgressSoundsPlayer, KeepsNineIdsAndRepeatsAClipListedTwice) {
         << "the two oldest were let go unstopped";
 }
 
+// The interval is scaled game time: a pause (the social network covering the game sets the time scale
+// to 0 while the finger stays on the tool) is no time between two sounds.
+TEST(ProgressSoundsPlayer, TheIntervalCountsOnlyUnpausedPlay) {
+    SoundsFixture f;
+    f.player->_sounds = {DragFixture::Clip("shake")};
+    f.Start();
+    f.TryAt(0.1f);
+    ASSERT_EQ(f.audio->clipsStarted.size(), 1u);
+    f.world.GetTime().SetTimeScale(0);
+    for (int frame = 1; frame <= 60; ++frame) {
+        f.world.RunFrames(1);
+        f.step->Set(0.1f + frame * 0.001f);
+    }
+    EXPECT_EQ(f.audio->clipsStarted.size(), 1u) << "a second of pause";
+    f.world.GetTime().SetTimeScale(1);
+    f.world.RunFrames(6);
+    f.step->Set(0.2f);
+    EXPECT_EQ(f.audio->clipsStarted.size(), 1u) << "0.1 s of play since the last sound";
+    f.world.RunFrames(7);
+    f.step->Set(0.25f);
+    EXPECT_EQ(f.audio->clipsStarted.size(), 2u) << "0.22 s of play since the last sound";
+}
+
 TEST(ProgressSoundsPlayer, AnEmptyListPlaysNothing) {
     SoundsFixture f;
     f.Start();

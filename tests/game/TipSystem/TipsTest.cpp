@@ -19,6 +19,8 @@ struct TipsFixture : LevelFixture {
     TestStep& done = AddStep(0);
     TestStep& unwatched = AddStep(0);
     DraggableItem* prop = nullptr;
+    // A menu panel, such as the settings, that pauses the game while it is open.
+    TestPanel& settings = AddPanel("Settings");
 
     TipsFixture() {
         tips = &root->CreateChild("Tips").AddComponent<game::TipSystem::Tips>();
@@ -127,6 +129,22 @@ TEST(Tips, APauseSourceStopsTheIdleCountButNotTheWrongGrabs) {
     f.tips->Unpause(otherSource);
     f.RunSeconds(5.1f);
     EXPECT_EQ(f.Tipped(), (std::vector<bool>{false, true, false, false}));
+}
+
+// The idle count is scaled game time: the player reading the settings or a recipe page (which pause
+// the game) is not idling at the table.
+TEST(Tips, TheIdleCountStandsStillWhileAPanelPausesTheGame) {
+    TipsFixture f;
+    f.RunSeconds(3.0f);
+    f.settings.Set(true, true);
+    f.RunSeconds(20.0f);
+    EXPECT_EQ(f.world.GetTime().TimeScale(), 0.0f);
+    EXPECT_EQ(f.Tipped(), kNone);
+    f.settings.Set(false, false);
+    f.RunSeconds(1.8f);
+    EXPECT_EQ(f.Tipped(), kNone) << "4.8 s of play";
+    f.RunSeconds(0.3f);
+    EXPECT_EQ(f.Tipped(), kRightOnly) << "5.1 s of play";
 }
 
 TEST(Tips, ASourceDestroyedWhileHoldingThePauseLetsGo) {

@@ -208,6 +208,29 @@ TEST(SpatulaTutorial, APressBeforeTheShowingCompletesItUnseen) {
     }
 }
 
+// The delays are scaled game time: a panel that pauses the game as the step comes up holds them.
+TEST(DelayedTutorials, TheDelayCountsOnlyUnpausedPlay) {
+    for (bool spoon : {false, true}) {
+        SCOPED_TRACE(spoon ? "spoon" : "spatula");
+        TutorialFixture f;
+        auto& settings = f.AddPanel("Settings");
+        GuidedStepTutorial& tutorial = spoon ? WithSteps<game::Tutorials::SpoonTutorial>(f, *f.steps[1])
+                                             : WithSteps<game::Tutorials::SpatulaTutorial>(f, *f.steps[1]);
+        const float delay = spoon ? 0.667f : 1.0f;
+        f.StartAt(1);
+        f.RunSeconds(0.2f);
+        settings.Set(true, true);
+        f.RunSeconds(3.0f);
+        EXPECT_FALSE(tutorial.IsShown()) << "paused";
+        settings.Set(false, false);
+        f.RunSeconds(delay - 0.2f - 0.1f);
+        EXPECT_FALSE(tutorial.IsShown()) << "a tenth of a second of the delay left";
+        f.RunSeconds(0.2f);
+        EXPECT_TRUE(tutorial.IsShown());
+        EXPECT_TRUE(f.OverlayShown());
+    }
+}
+
 // The delays belong to the tutorial: one destroyed while it waits never reaches the overlay or its items.
 TEST(DelayedTutorials, ADestroyedTutorialTouchesNothingWhenItsDelayEnds) {
     for (bool spoon : {false, true}) {
