@@ -12,6 +12,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/PicturePreparer.h"
 #include "engine/render/PictureScale.h"
+#include "support/ParamNames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -80,6 +81,10 @@ struct Damage {
     bool sizeReads;  // the header still gives a size the entry's length matches
 };
 
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class DamagedEntry : public PictureFiles, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedEntry, IsIgnoredAndWrittenAnew) {
@@ -110,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"another format", [](std::string& b) { b[0] = 'X'; }, false},
                       Damage{"longer than it says", [](std::string& b) { b += "trailing"; }, false},
                       Damage{"empty", [](std::string& b) { b.clear(); }, false},
-                      Damage{"a size it does not have", [](std::string& b) { b[8] = 25; }, false}));
+                      Damage{"a size it does not have", [](std::string& b) { b[8] = 25; }, false}),
+    testsupport::PrintedName());
 
 TEST_F(PictureFiles, APictureThatCannotBeDrawnIsReportedWhenItIsTaken) {
     folder.Write("broken.svg", "this is not a drawing");

@@ -27,6 +27,10 @@ struct TimelineCase {
     const char* remoteConfig;  // the remote configuration's InterstitialType
 };
 
+void PrintTo(const TimelineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Sequence : public ::testing::TestWithParam<TimelineCase> {};
 
 TEST_P(Sequence, RunsOnItsFixedTimeline) {
@@ -129,6 +133,10 @@ struct AdCase {
     std::function<void(engine::sdk::FakeAdMediation&)> play;
     int32_t coins;
 };
+
+void PrintTo(const AdCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdReward : public ::testing::TestWithParam<AdCase> {};
 

@@ -54,6 +54,10 @@ struct ClosedCase {
     bool neverAgain;
 };
 
+void PrintTo(const ClosedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RateUsStaysClosed : public ::testing::TestWithParam<ClosedCase> {};
 
 TEST_P(RateUsStaysClosed, NothingIsSavedSentOrBlocked) {
@@ -97,6 +101,10 @@ struct RatingCase {
     bool neverAgainAtOnce;
 };
 
+void PrintTo(const RatingCase& c, std::ostream* os) {
+    *os << c.rating << " stars";
+}
+
 class RateUsRating : public ::testing::TestWithParam<RatingCase> {};
 
 TEST_P(RateUsRating, FillsTheStarsUpToTheRatingDisablesAllAndClosesASecondLater) {
@@ -135,6 +143,10 @@ struct StoreCase {
     bool neverAgain;
     const char* logged;
 };
+
+void PrintTo(const StoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RateUsStore : public ::testing::TestWithParam<StoreCase> {};
 
