@@ -261,6 +261,13 @@ public:
 
 class OtherTestPanel : public TestPanel {};
 
+// The real wallet, telling how many listen to its balance changes: a component destroyed while still
+// listening would be called back after its end.
+struct ListenedWallet : game::WalletService::Wallet {
+    using Wallet::Wallet;
+    size_t Listeners() { return ResourceChangedEvent().Count(); }
+};
+
 // The project-wide services a level scene injects, as doubles, and the analytics component.
 struct ProjectDoubles {
     std::shared_ptr<FakeSaveLoadService> saves = std::make_shared<FakeSaveLoadService>();
@@ -274,11 +281,17 @@ struct ProjectDoubles {
     std::shared_ptr<engine::sdk::FakeAppAnalytics> appAnalytics =
         std::make_shared<engine::sdk::FakeAppAnalytics>();
     std::shared_ptr<RecordingInterstitials> interstitials = std::make_shared<RecordingInterstitials>();
-    std::shared_ptr<game::WalletService::Wallet> wallet =
-        std::make_shared<game::WalletService::Wallet>(holder, saves);
+    std::shared_ptr<ListenedWallet> wallet = std::make_shared<ListenedWallet>(holder, saves);
     // The real ad service over a scripted SDK, started and with a rewarded ad loaded.
     std::shared_ptr<engine::sdk::FakeAdMediation> adSdk = std::make_shared<engine::sdk::FakeAdMediation>();
     std::shared_ptr<game::Ads::AdService> ads;
+
+    std::vector<std::string> DesignEventNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : gameAnalytics->designEvents)
+            names.push_back(e.eventId);
+        return names;
+    }
 
     // The flying coins are bound by each fixture: from a template built in code, or from the content's.
     void Install(engine::World& world) {
@@ -430,12 +443,6 @@ struct LevelFixture : ProjectDoubles {
         world.ReplaceScene(std::move(scene));
     }
 
-    std::vector<std::string> DesignEventNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : gameAnalytics->designEvents)
-            names.push_back(e.eventId);
-        return names;
-    }
     std::string TimeTracked() const {
         for (const auto& e : gameAnalytics->designEvents)
             if (e.eventId == "TimeTracked")
