@@ -13,6 +13,7 @@
 #include "engine/render/PicturePreparer.h"
 #include "engine/render/PictureScale.h"
 #include "support/ParamNames.h"
+#include "support/RealWork.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -184,10 +185,11 @@ TEST_F(PictureFiles, ATextureMadeAheadIsTheOneLoadingTheFileGives) {
     shared.Prepare({path});
     shared.Wait({path});
     std::vector<engine::Texture*> uploaded;
-    for (int i = 0; i < 2000 && uploaded.empty(); ++i) {
-        EXPECT_FALSE(shared.UploadAhead({path}, 1000, [&](engine::Texture& t) { uploaded.push_back(&t); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::StepUntil([&] { return !uploaded.empty(); },
+                           [&] {
+                               EXPECT_FALSE(shared.UploadAhead(
+                                   {path}, 1000, [&](engine::Texture& t) { uploaded.push_back(&t); }));
+                           });
     ASSERT_EQ(uploaded.size(), 1u);
     std::shared_ptr<engine::Texture> loaded = engine::LoadTexture(path);
     shared.SetCache(engine::PictureCache());

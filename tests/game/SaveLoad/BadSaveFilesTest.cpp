@@ -13,7 +13,6 @@
 #include "game/SaveLoad/SaveLoadServiceAssembly.h"
 #include "game/Settings/SettingsData.h"
 #include "game/WalletService/ResourcesData.h"
-#include "support/ScopedFramesWait.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -122,13 +121,12 @@ TEST_F(BadSaveFilesTest, TheStartUpKeepsTheDefaultRecordWhenAFileHoldsNothingOrI
         SCOPED_TRACE(std::string(c.file) + (c.error ? ", damaged" : ", null"));
         TempFolder data;
         data.Write(c.file, c.contents);
-        // Each frame that asks for a file waits for it, so a few frames see every record loaded; the
-        // sequence then waits for the remote configuration, which is not ready yet.
-        testsupport::ScopedFramesWait framesWait(true);
         engine::LogCapture log;
         startuptest::StartupFixture game(data.Path());
         const game::SaveLoad::Data::SaveDataHolder defaults = game.Holder();
         game.Start();
+        // Each frame that asks for a file waits for it, so half a second sees every record loaded; the
+        // sequence then waits for the remote configuration, which is not ready yet.
         game.RunSeconds(0.5f);
         ASSERT_EQ(game.ActiveScene(), "StartScreen");
         const auto& holder = game.Holder();
