@@ -107,6 +107,11 @@ TEST_F(BadSaveFilesTest, TheStartUpKeepsTheDefaultRecordWhenAFileHoldsNothingOrI
         bool error;
     };
     const std::string null = "9g==";  // CBOR null, in Base64
+    // The game's content with a first level of one object: the start-up is what is tried here.
+    TempFolder contentCopy;
+    const fs::path content = contentCopy.Path() / "content";
+    fs::copy(COOKING_DEFAULT_CONTENT_DIR, content, fs::copy_options::recursive);
+    contentCopy.Write("content/scenes/Level1.scene.json", R"({"objects": [{"name": "Level1"}]})");
     const std::vector<Case> cases = {
         {"ProgressData.data", null, false},
         {"TutorialData.data", null, false},
@@ -122,7 +127,7 @@ TEST_F(BadSaveFilesTest, TheStartUpKeepsTheDefaultRecordWhenAFileHoldsNothingOrI
         TempFolder data;
         data.Write(c.file, c.contents);
         engine::LogCapture log;
-        startuptest::StartupFixture game(data.Path());
+        startuptest::StartupFixture game(data.Path(), false, content);
         const game::SaveLoad::Data::SaveDataHolder defaults = game.Holder();
         game.Start();
         // Each frame that asks for a file waits for it, so half a second sees every record loaded; the
