@@ -30,7 +30,7 @@ int BarePixelsOnTheBorder(const engine::Image& image) {
     return bare;
 }
 
-class LevelOnScreen : public ::testing::TestWithParam<std::tuple<const char*, Shape>> {};
+class LevelOnScreen : public ::testing::TestWithParam<std::tuple<std::string, Shape>> {};
 
 TEST_P(LevelOnScreen, TheSceneReachesEveryEdge) {
     const auto& [scene, shape] = GetParam();
@@ -41,12 +41,11 @@ TEST_P(LevelOnScreen, TheSceneReachesEveryEdge) {
     EXPECT_EQ(BarePixelsOnTheBorder(shot.image), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LevelOnScreen,
-                         ::testing::Combine(::testing::Values("Level1", "Level2", "Level3"),
-                                            ::testing::Values(Shape{"Wide21by9", {2520, 1080}},
-                                                              Shape{"Tablet4by3", {1440, 1080}})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, LevelOnScreen,
+    ::testing::Combine(::testing::Values(std::string("Level1"), std::string("Level2"), std::string("Level3")),
+                       ::testing::Values(Shape{"Wide21by9", {2520, 1080}},
+                                         Shape{"Tablet4by3", {1440, 1080}})),
+    [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace
