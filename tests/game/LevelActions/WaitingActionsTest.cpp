@@ -181,8 +181,7 @@ TEST_P(WaitDestroyedMidRun, NeverCompletesAndStopsItsLoop) {
     f.Start();
     first.Finish();
     f.RunFor(1.0);
-    ASSERT_EQ(f.audio->clipsStarted, Strings{"simmer"});
-    ASSERT_EQ(f.audio->Count("Stop"), 0u);
+    ASSERT_EQ(f.audio->Heard(), Strings{"simmer #1 looped"});
     switch (c.goes) {
         case WhatGoes::TheAction:
             action->Destroy();
@@ -196,8 +195,8 @@ TEST_P(WaitDestroyedMidRun, NeverCompletesAndStopsItsLoop) {
     }
     f.RunFor(3.0);
     EXPECT_EQ(completions, 0);
-    EXPECT_TRUE(f.audio->clipsPlayed.empty()) << "no end sound";
-    EXPECT_EQ(f.audio->Count("Stop"), 1u) << "no simmer left playing";
+    // The looped simmer is stopped by its own id, and no end sound follows.
+    EXPECT_EQ(f.audio->Heard(), (Strings{"simmer #1 looped", "stop #1"}));
     EXPECT_EQ(f.HapticsPlayed(), 0u);
 }
 
