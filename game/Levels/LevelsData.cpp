@@ -10,9 +10,9 @@ const std::string& LevelsData::GetLevelName(int levelIndex) const {
     return _levelsInOrder[static_cast<size_t>(levelIndex)];
 }
 
+// Compared before adding, so that no index, however large, overflows.
 int LevelsData::GetNextLevelIndex(int previousLevelIndex) const {
-    int next = previousLevelIndex + 1;
-    return next < TotalLevels() ? next : 0;
+    return previousLevelIndex < TotalLevels() - 1 ? previousLevelIndex + 1 : 0;
 }
 
 int LevelsData::GetLevelIndex(const std::string& sceneName) const {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <new>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -178,14 +181,25 @@ TEST(ScopedSubscription, UnsubscribesWhenItGoesOutOfScopeOrIsMoved) {
     EXPECT_TRUE(e.Empty());
 }
 
+// The event goes first (its owner was destroyed) and another takes its place in memory, as a new
+// scene's objects do: the old subscription, let go afterwards, must leave the newcomer's handlers alone
+// (both are the first subscription of their event, with the same id).
 TEST(ScopedSubscription, OutlivingItsEventIsHarmless) {
-    ScopedSubscription sub;
-    {
-        Event<> e;
-        sub = ScopedSubscription(e, [] {});
-    }
-    sub.Reset();  // the event is gone: nothing to touch (the sanitizer build checks this)
-    SUCCEED();
+    alignas(Event<>) std::byte storage[sizeof(Event<>)];
+    int oldCalls = 0, newCalls = 0;
+    auto* event = new (storage) Event<>();
+    ScopedSubscription old(*event, [&] { ++oldCalls; });
+    event->~Event();
+    event = new (storage) Event<>();
+    ScopedSubscription newcomer(*event, [&] { ++newCalls; });
+    old.Reset();
+    EXPECT_EQ(event->Count(), 1u) << "the old subscription removed the newcomer's";
+    event->Invoke();
+    EXPECT_EQ(newCalls, 1);
+    EXPECT_EQ(oldCalls, 0);
+    newcomer.Reset();
+    EXPECT_TRUE(event->Empty());
+    event->~Event();
 }
 
 }  // namespace

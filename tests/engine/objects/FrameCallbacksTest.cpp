@@ -9,6 +9,7 @@
 #include "engine/objects/Object.h"
 #include "engine/objects/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ struct MadeCase {
     int lateUpdatesPerFrame;
 };
 
+void PrintTo(const MadeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class FrameCallbacks : public ::testing::TestWithParam<MadeCase> {};
 
 TEST_P(FrameCallbacks, AComponentWithItsOwnUpdateGetsItEveryFrame) {
@@ -96,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                      o.AddComponent<CountsUpdates>();
                      o.AddComponent<OnlyLate>();
                  },
-                 1, 1}));
+                 1, 1}),
+    testsupport::PrintedName());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderFixture.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -235,6 +236,10 @@ struct FitCase {
     engine::ScreenRect picture;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.screen.x << "x" << c.screen.y;
+}
+
 class PictureFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(PictureFit, FillsTheScreenInsideTheRangeAndCentresTheNearestShapeOutside) {
@@ -253,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, PictureFit,
                                            FitCase{{1080, 2340}, {0, 765, 1080, 1575}},
                                            FitCase{{800, 1280}, {0, 340, 800, 940}},
                                            FitCase{{3840, 1080}, {660, 0, 3180, 1080}},
-                                           FitCase{{0, 0}, {0, 0, 0, 0}}));
+                                           FitCase{{0, 0}, {0, 0, 0, 0}}),
+                         testsupport::PrintedName());
 
 TEST(AppTest, MissingHooksAndFailingHooksStopWithAnError) {
     engine::LogCapture log;
@@ -351,6 +357,12 @@ struct ArgsCase {
     enum Outcome { Runs, Help, UsageError } outcome;
 };
 
+void PrintTo(const ArgsCase& c, std::ostream* os) {
+    if (c.args.empty()) *os << "no arguments";
+    for (size_t i = 0; i < c.args.size(); ++i)
+        *os << (i ? " " : "") << c.args[i];
+}
+
 class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
 
 TEST_P(CommandLine, ParsesOrStops) {
@@ -390,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{{"--screen-size", "0x720"}, ArgsCase::UsageError},
         ArgsCase{{"--screen-size", "1280x720x"}, ArgsCase::UsageError},
         ArgsCase{{"--screen-size", "-5x720"}, ArgsCase::UsageError},
-        ArgsCase{{"--unknown"}, ArgsCase::UsageError}));
+        ArgsCase{{"--unknown"}, ArgsCase::UsageError}),
+    testsupport::PrintedName());
 
 TEST(CommandLineOptions, EveryOptionLandsInItsField) {
     const char* argv[] = {"cooking-game",       "--headless", "--frames",   "120",          "--scene",

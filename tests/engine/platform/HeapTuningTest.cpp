@@ -32,6 +32,12 @@ void StartAnApp() {
     ASSERT_FALSE(app.Start().has_value());
 }
 
+// Ends a check that runs in a process of its own, saying why.
+[[noreturn]] void Fail(const char* why) {
+    std::fprintf(stderr, "%s\n", why);
+    std::exit(1);
+}
+
 // Blocks held in mappings of their own.
 size_t OwnMappings() {
     return mallinfo2().hblks;
@@ -51,17 +57,30 @@ size_t Heaps() {
     return heaps;
 }
 
+// In a process of its own, as the game starts: the tests that ran before in this one leave holes in
+// the heap, and the C library serves a block from a hole it fits in before it maps anything.
 TEST(HeapTuning, AMiddleSizedPictureFreedGoesBackToTheSystemAfterABigOne) {
-    // A full-screen picture freed raises the C library's own threshold to its size.
-    { std::vector<unsigned char> big(8u << 20, 1); }
-    StartAnApp();
-    const size_t before = OwnMappings();
-    auto* panel = static_cast<unsigned char*>(std::malloc(engine::kOwnMappingBytes + 4096));
-    ASSERT_NE(panel, nullptr);
-    panel[0] = 1;
-    EXPECT_EQ(OwnMappings(), before + 1) << "a block the size of a panel's picture has a mapping of its own";
-    std::free(panel);
-    EXPECT_EQ(OwnMappings(), before);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh run of this binary, not a copy of it
+    auto check = [] {
+        // A full-screen picture freed raises the C library's own threshold to its size.
+        { std::vector<unsigned char> big(8u << 20, 1); }
+        engine::AppOptions options;
+        options.headless = true;
+        options.frames = 0;
+        options.windowSize = {160, 90};
+        engine::App app(options, std::make_shared<engine::HeadlessBackend>(glm::ivec2{160, 90}));
+        if (app.Start().has_value()) Fail("the app did not start");
+        const size_t before = OwnMappings();
+        auto* panel = static_cast<unsigned char*>(std::malloc(engine::kOwnMappingBytes + 4096));
+        if (!panel) Fail("no memory");
+        panel[0] = 1;
+        if (OwnMappings() != before + 1)
+            Fail("a block the size of a panel's picture has no mapping of its own");
+        std::free(panel);
+        if (OwnMappings() != before) Fail("the freed block kept its mapping");
+        std::exit(0);
+    };
+    EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(HeapTuning, ThreadsStartedLaterShareTheHeapsThereAre) {

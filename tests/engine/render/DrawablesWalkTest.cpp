@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/render/RenderFixture.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ struct WalkCase {
     const char* what;
     std::function<void(Scene&)> change;
 };
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class DrawablesWalk : public ::testing::TestWithParam<WalkCase> {};
 
@@ -88,9 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Scene& s) { s.d->Owner().SetParent(&s.b->Owner()); }},
         WalkCase{"a root made to survive scene loads draws after the scene",
                  [](Scene& s) { s.d->Owner().MarkPersistent(); }},
-        WalkCase{"a sprite turned off and another on in one frame", [](Scene& s) {
+        WalkCase{"a sprite turned off and another on in one frame",
+                 [](Scene& s) {
                      s.a->SetEnabled(false);
                      s.h->SetActive(true);
-                 }}));
+                 }}),
+    testsupport::PrintedName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/JsonCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderFixture.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ struct RevealCase {
     int redColumns;
 };
 
+void PrintTo(const RevealCase& c, std::ostream* os) {
+    *os << "amount " << c.amount;
+}
+
 class RevealAmount : public ::testing::TestWithParam<RevealCase> {};
 
 TEST_P(RevealAmount, ShowsThatShareOfThePictureFromTheLeft) {
@@ -82,7 +87,8 @@ TEST_P(RevealAmount, ShowsThatShareOfThePictureFromTheLeft) {
 INSTANTIATE_TEST_SUITE_P(Amounts, RevealAmount,
                          ::testing::Values(RevealCase{0.0f, 0}, RevealCase{0.5f, 200}, RevealCase{1.0f, 400},
                                            RevealCase{0.25f, 100}, RevealCase{-3.0f, 0},
-                                           RevealCase{7.0f, 400}, RevealCase{NAN, 0}));
+                                           RevealCase{7.0f, 400}, RevealCase{NAN, 0}),
+                         testsupport::PrintedName());
 
 TEST(RevealShader, CutsTheTextureRatherThanSqueezingIt) {
     // Left half green, right half blue: at 0.5 only green shows, all of it.

@@ -12,6 +12,8 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/PicturePreparer.h"
 #include "engine/render/PictureScale.h"
+#include "support/ParamNames.h"
+#include "support/RealWork.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -80,6 +82,10 @@ struct Damage {
     bool sizeReads;  // the header still gives a size the entry's length matches
 };
 
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class DamagedEntry : public PictureFiles, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedEntry, IsIgnoredAndWrittenAnew) {
@@ -110,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"another format", [](std::string& b) { b[0] = 'X'; }, false},
                       Damage{"longer than it says", [](std::string& b) { b += "trailing"; }, false},
                       Damage{"empty", [](std::string& b) { b.clear(); }, false},
-                      Damage{"a size it does not have", [](std::string& b) { b[8] = 25; }, false}));
+                      Damage{"a size it does not have", [](std::string& b) { b[8] = 25; }, false}),
+    testsupport::PrintedName());
 
 TEST_F(PictureFiles, APictureThatCannotBeDrawnIsReportedWhenItIsTaken) {
     folder.Write("broken.svg", "this is not a drawing");
@@ -178,10 +185,11 @@ TEST_F(PictureFiles, ATextureMadeAheadIsTheOneLoadingTheFileGives) {
     shared.Prepare({path});
     shared.Wait({path});
     std::vector<engine::Texture*> uploaded;
-    for (int i = 0; i < 2000 && uploaded.empty(); ++i) {
-        EXPECT_FALSE(shared.UploadAhead({path}, 1000, [&](engine::Texture& t) { uploaded.push_back(&t); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::StepUntil([&] { return !uploaded.empty(); },
+                           [&] {
+                               EXPECT_FALSE(shared.UploadAhead(
+                                   {path}, 1000, [&](engine::Texture& t) { uploaded.push_back(&t); }));
+                           });
     ASSERT_EQ(uploaded.size(), 1u);
     std::shared_ptr<engine::Texture> loaded = engine::LoadTexture(path);
     shared.SetCache(engine::PictureCache());

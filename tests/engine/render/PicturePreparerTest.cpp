@@ -8,6 +8,7 @@
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/PicturePreparer.h"
+#include "support/RealWork.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -35,20 +36,21 @@ struct PreparedPictures : ::testing::Test {
     std::vector<std::vector<int>> UploadAll(const std::vector<std::string>& paths, size_t budget,
                                             bool& lastHandedNone) {
         std::vector<std::vector<int>> calls;
-        for (int i = 0; i < 4000; ++i) {
-            std::vector<int> sizes;
-            const bool done = preparer.UploadAhead(paths, budget, [&](engine::Texture& t) {
-                ++uploads[t.Name()];
-                sizes.push_back(t.Width() * t.Height());
-            });
-            if (done) {
-                lastHandedNone = sizes.empty();
-                return calls;
-            }
-            if (!sizes.empty()) calls.push_back(sizes);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ADD_FAILURE() << "the uploads never ended";
+        bool done = false;
+        const bool ended =
+            testsupport::StepUntil([&done] { return done; },
+                                   [&] {
+                                       std::vector<int> sizes;
+                                       done = preparer.UploadAhead(paths, budget, [&](engine::Texture& t) {
+                                           ++uploads[t.Name()];
+                                           sizes.push_back(t.Width() * t.Height());
+                                       });
+                                       if (done)
+                                           lastHandedNone = sizes.empty();
+                                       else if (!sizes.empty())
+                                           calls.push_back(sizes);
+                                   });
+        if (!ended) ADD_FAILURE() << "the uploads never ended";
         return calls;
     }
 };

@@ -8,6 +8,7 @@
 #include "engine/render/PictureScale.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Assets.h"
+#include "support/ParamNames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -88,6 +89,10 @@ struct LoadCase {
     float artScale;
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.sprite;
+}
+
 class ScaledAsset : public ScaledAssets, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(ScaledAsset, KeepsItsWorldSizeWithTheTextureAtTheScaleItCouldBeDrawnAt) {
@@ -110,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ScaledAsset,
                                            // A sheet's rectangles count the picture's own pixels.
                                            LoadCase{"sprites/sheet.svg#left", 40, 20, 1.0f},
                                            // Only drawings can be drawn at another size.
-                                           LoadCase{"sprites/picture.png", 40, 20, 1.0f}));
+                                           LoadCase{"sprites/picture.png", 40, 20, 1.0f}),
+                         testsupport::PrintedName());
 
 TEST_F(ScaledAssets, AHalfSizePictureShowsTheSameDrawing) {
     const ScaleFor half(0.5f);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/RenderFixture.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ struct RedrawCase {
     const char* what;
     std::function<void(RenderWorld&, engine::SpriteRenderer&)> change;
 };
+
+void PrintTo(const RedrawCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Redraw : public ::testing::TestWithParam<RedrawCase> {};
 
@@ -65,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](RenderWorld& w, engine::SpriteRenderer&) {
                                      w.backend->SetScreenSize({640, 360});
                                  }},
-                      RedrawCase{"a redraw asked for", [](RenderWorld& w, engine::SpriteRenderer&) {
-                                     w.render->RequestRedraw();
-                                 }}));
+                      RedrawCase{"a redraw asked for",
+                                 [](RenderWorld& w, engine::SpriteRenderer&) { w.render->RequestRedraw(); }}),
+    testsupport::PrintedName());
 
 TEST(RedrawPicture, ASkippedFrameLeavesTheShownPictureAsItWas) {
     RenderWorld w;

@@ -31,6 +31,10 @@ struct SortCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class SortOrder : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SortOrder, DrawsByLayerThenOrderThenZThenHierarchy) {

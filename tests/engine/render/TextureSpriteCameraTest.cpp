@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderFixture.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -96,6 +97,10 @@ struct BoundsCase {
     glm::vec2 min, max;
 };
 
+void PrintTo(const BoundsCase& c, std::ostream* os) {
+    *os << "pivot " << c.pivot.x << ", " << c.pivot.y;
+}
+
 class SpriteBounds : public ::testing::TestWithParam<BoundsCase> {};
 
 TEST_P(SpriteBounds, LieAroundThePivot) {
@@ -114,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Pivots, SpriteBounds,
                                            BoundsCase{{0, 0}, {0, 0}, {2, 1}},
                                            BoundsCase{{1, 1}, {-2, -1}, {0, 0}},
                                            BoundsCase{{0.5f, 0}, {-1, 0}, {1, 1}},
-                                           BoundsCase{{0.25f, 0.75f}, {-0.5f, -0.75f}, {1.5f, 0.25f}}));
+                                           BoundsCase{{0.25f, 0.75f}, {-0.5f, -0.75f}, {1.5f, 0.25f}}),
+                         testsupport::PrintedName());
 
 TEST(SpriteRendererBounds, FollowTheObjectsPositionScaleAndRotation) {
     rendertest::RenderWorld w;
@@ -137,12 +143,20 @@ TEST(SpriteRendererBounds, FollowTheObjectsPositionScaleAndRotation) {
     EXPECT_EQ(r.WorldBounds().Size(), glm::vec2(0, 0));
 }
 
-class CameraAtSize : public ::testing::TestWithParam<glm::vec2> {};
+struct WindowSize {
+    int width, height;
+};
+
+void PrintTo(const WindowSize& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
+
+class CameraAtSize : public ::testing::TestWithParam<WindowSize> {};
 
 TEST_P(CameraAtSize, WorldAndScreenRoundTrip) {
     engine::Camera cam;
-    cam.SetScreenSize(GetParam());
-    const glm::vec2 screen = GetParam();
+    const glm::vec2 screen(GetParam().width, GetParam().height);
+    cam.SetScreenSize(screen);
     // The view is 10.8 units tall whatever the window; the centre of the screen is the camera's position.
     EXPECT_NEAR(cam.UnitsPerPixel() * screen.y, 10.8f, 1e-4);
     glm::vec2 centre = cam.WorldToScreen({0, 0, 0});
@@ -167,7 +181,9 @@ TEST_P(CameraAtSize, WorldAndScreenRoundTrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, CameraAtSize,
-                         ::testing::Values(glm::vec2{1280, 720}, glm::vec2{1920, 1080}, glm::vec2{800, 600},
-                                           glm::vec2{2400, 1080}, glm::vec2{333, 977}));
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080},
+                                           WindowSize{800, 600}, WindowSize{2400, 1080},
+                                           WindowSize{333, 977}),
+                         testsupport::PrintedName());
 
 }  // namespace

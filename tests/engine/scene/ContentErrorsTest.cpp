@@ -23,6 +23,10 @@ struct BrokenCase {
     const char* problem;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 const BrokenCase kCases[] = {
     {"unknown component type", R"([{"type": "NoSuchThing"}])", "Probe", "NoSuchThing", "",
      "unknown component type"},

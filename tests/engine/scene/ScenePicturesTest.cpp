@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Content.h"
 #include "engine/tasks/BackgroundWork.h"
+#include "support/RealWork.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -173,10 +174,11 @@ struct ScenePicturesInAWindow : ScenePictures {
     // Frames until no load is pending (the files and pictures are made on workers meanwhile).
     int FramesUntilLoaded() {
         int frames = 0;
-        for (; world.IsSceneLoadPending() && frames < 2000; ++frames) {
-            world.RunFrames(1);
-            if (world.IsSceneLoadPending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::StepUntil([this] { return !world.IsSceneLoadPending(); },
+                               [&] {
+                                   world.RunFrames(1);
+                                   ++frames;
+                               });
         return frames;
     }
 };

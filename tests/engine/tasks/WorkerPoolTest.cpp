@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/tasks/WorkerPool.h"
+#include "support/RealWork.h"
 
 namespace {
 
@@ -29,9 +30,12 @@ TEST(WorkerPool, ResultsAndErrorsReachTheirFuturesInPostOrderOnOneThread) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
+// The jobs stay until two have run side by side (or the one deadline passes: a pool of one thread),
+// so both threads are seen at work however the machine schedules them, and never a third.
 TEST(WorkerPool, NoMoreJobsRunAtOnceThanItHasThreads) {
     std::atomic<int> running{0}, most{0};
     std::vector<std::future<void>> jobs;
+    const auto giveUp = std::chrono::steady_clock::now() + testsupport::kRealWorkDeadline;
     {
         engine::WorkerPool pool(2);
         for (int i = 0; i < 12; ++i)
@@ -39,7 +43,9 @@ TEST(WorkerPool, NoMoreJobsRunAtOnceThanItHasThreads) {
                 const int now = ++running;
                 for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                while (most < 2 && std::chrono::steady_clock::now() < giveUp)
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 --running;
             }));
         for (auto& job : jobs)

@@ -1,4 +1,5 @@
 // Value and transform tweens: timing, easing, loops, killing, targets.
+#include "support/ParamNames.h"
 #include "tests/engine/tweens/TweenFixture.h"
 
 namespace tweentest {
@@ -163,6 +164,13 @@ struct RotationCase {
     float end;      // z at the end (same visual angle as `to`)
 };
 
+void PrintTo(const RotationCase& c, std::ostream* os) {
+    *os << (c.mode == RotateMode::Shortest ? "shortest"
+            : c.mode == RotateMode::Full   ? "full"
+                                           : "other")
+        << " from " << c.from << " to " << c.to;
+}
+
 class RotationTest : public TweenFixture, public ::testing::WithParamInterface<RotationCase> {};
 
 TEST_P(RotationTest, TurnsTheWayItIsAsked) {
@@ -180,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, RotationTest,
                                            RotationCase{350, 10, RotateMode::Full, 180, 10},
                                            RotationCase{0, 720, RotateMode::Full, 360, 720},
                                            RotationCase{0, 700, RotateMode::Shortest, -10, -20},
-                                           RotationCase{0, -190, RotateMode::Shortest, 85, 170}));
+                                           RotationCase{0, -190, RotateMode::Shortest, 85, 170}),
+                         testsupport::PrintedName());
 
 TEST_F(TweenFixture, WorldRotationTweenReachesTheWorldAngle) {
     Object& parent = world.ActiveScene().CreateObject("Parent");

@@ -285,15 +285,15 @@ TEST(CustomAnimation, PlaysOnceWithItsSwapsAndSoundThenSwitchesItselfOffOnce) {
     EXPECT_TRUE(w.anim->IsPlaying());
     EXPECT_TRUE(w.replacement.ActiveSelf());
     EXPECT_FALSE(w.before.ActiveSelf());
-    EXPECT_EQ(w.audio->calls, std::vector<std::string>{"Play"});
-    EXPECT_NE(w.anim->PlayId(), -1);
+    EXPECT_EQ(w.audio->Heard(), std::vector<std::string>{"creak #1"}) << "a one-shot it may cut short";
+    EXPECT_EQ(w.anim->PlayId(), 1);
 
     w.world.RunUntil([&] { return !w.object.ActiveSelf(); }, 200);
     EXPECT_NEAR(w.Now() - start, 0.75, 1.0 / 60 + 1e-4);
     EXPECT_FALSE(w.anim->IsPlaying());
     EXPECT_TRUE(w.afterReplacement.ActiveSelf());
     EXPECT_FALSE(w.after.ActiveSelf());
-    EXPECT_EQ(w.audio->calls, (std::vector<std::string>{"Play", "Stop"})) << "the finish runs once";
+    EXPECT_EQ(w.audio->Heard(), (std::vector<std::string>{"creak #1", "stop #1"})) << "the finish runs once";
 
     w.afterReplacement.SetActive(false);
     w.object.SetActive(true);

@@ -28,6 +28,10 @@ struct TimelineCase {
     const char* remoteConfig;  // the remote configuration's InterstitialType
 };
 
+void PrintTo(const TimelineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Sequence : public ::testing::TestWithParam<TimelineCase> {};
 
 TEST_P(Sequence, RunsOnItsFixedTimeline) {
@@ -130,6 +134,10 @@ struct AdCase {
     std::function<void(engine::sdk::FakeAdMediation&)> play;
     int32_t coins;
 };
+
+void PrintTo(const AdCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdReward : public ::testing::TestWithParam<AdCase> {};
 
@@ -273,6 +281,30 @@ TEST(LevelFinal, TheBalanceAndItsRecordChangeOnlyWhenTheCoinsLand) {
 
     ASSERT_TRUE(f.world.RunUntil([&] { return !f.loader->loads.empty(); }, 600));
     EXPECT_NEAR(f.Now() - booked, 1.2, 2 * Frame + 1e-4);
+}
+
+// The coins' flight and the wait after the credit are scaled game time, like the rest of the sequence.
+TEST(LevelFinal, TheCoinsLandAfterASecondOfPlayHoweverLongAPanelPausesTheirFlight) {
+    FinalLevel f;
+    auto& settings = f.AddPanel("Settings");
+    f.EndTheLevel();
+    ASSERT_TRUE(f.RunUntilThePanelShows());
+    f.freeRewardButton->Click();
+    ASSERT_TRUE(f.RunUntilTheRewardIsBooked());
+    const double booked = f.Now();
+    f.world.RunFrames(30);
+    settings.Set(true, true);
+    f.world.RunFrames(180);
+    EXPECT_EQ(f.Coins(), 0) << "paused half way through the flight";
+    settings.Set(false, false);
+    ASSERT_TRUE(f.world.RunUntil([&] { return f.Coins() == 20; }, 600));
+    EXPECT_NEAR(f.Now() - booked, 1.0, 2 * Frame + 1e-4) << "game time";
+    settings.Set(true, true);
+    f.world.RunFrames(180);
+    EXPECT_TRUE(f.loader->loads.empty()) << "paused between the credit and the load";
+    settings.Set(false, false);
+    ASSERT_TRUE(f.world.RunUntil([&] { return !f.loader->loads.empty(); }, 600));
+    EXPECT_NEAR(f.Now() - booked, 1.2, 3 * Frame + 1e-4);
 }
 
 class StoppedGame : public saveload_test::SaveFixture {};

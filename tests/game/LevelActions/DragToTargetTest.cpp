@@ -227,6 +227,10 @@ struct SortingCase {
     bool completes;
 };
 
+void PrintTo(const SortingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DragToTargetSorting : public ::testing::TestWithParam<SortingCase> {};
 
 TEST_P(DragToTargetSorting, OrdersRiseWhileHeldAndComeBack) {

@@ -29,6 +29,10 @@ struct GroupCase {
     std::vector<int> stepAfterEach;
 };
 
+void PrintTo(const GroupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DraggableGroupCount : public ::testing::TestWithParam<GroupCase> {};
 
 TEST_P(DraggableGroupCount, AdvancesOnceWhenTheTargetIsReached) {

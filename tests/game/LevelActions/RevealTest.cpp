@@ -172,8 +172,10 @@ TEST(RevealSounds, OfTenRevealSoundsTheLastNineAreStoppedAtTheRelease) {
     EXPECT_EQ(f.audio->Count("Play"), 1u + 10u);
     EXPECT_GE(frames / 60.0f, 1.8f);  // never two within 0.2 s
     EXPECT_EQ(f.sounds->QueuedSounds(), 9u);
+    for (const SoundCall& call : f.audio->journal)
+        EXPECT_FALSE(call.loop) << call.Text() << ": a looped one would go on after the release";
     f.Release();
-    EXPECT_EQ(f.Stops(), 9u);
+    EXPECT_EQ(f.audio->Stopped(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10})) << "the first was let go";
 }
 
 TEST(DragToRevealSprite, DestroyingTheItemHidesThePictureAgain) {

@@ -366,10 +366,14 @@ TEST(ProgressSoundsPlayer, SoundsAtMostEveryIntervalAndStopsWhenTheDragEnds) {
     ASSERT_EQ(f.audio->clipsStarted.size(), 4u);
     for (size_t i = 1; i < f.audio->clipsStarted.size(); ++i)
         EXPECT_NE(f.audio->clipsStarted[i], f.audio->clipsStarted[i - 1]);
+    // Each a one-shot under its own id: a looped one would go on after the drag.
+    const Strings& clips = f.audio->clipsStarted;
+    EXPECT_EQ(f.audio->Heard(),
+              (Strings{clips[0] + " #1", clips[1] + " #2", clips[2] + " #3", clips[3] + " #4"}));
     EXPECT_EQ(f.player->QueuedSounds(), 4u);
 
     f.step->EndDrag();
-    EXPECT_EQ(f.audio->Count("Stop"), 4u);
+    EXPECT_EQ(f.audio->Stopped(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(f.player->QueuedSounds(), 0u);
 }
 
@@ -382,6 +386,32 @@ TEST(ProgressSoundsPlayer, KeepsNineIdsAndRepeatsAClipListedTwice) {
         f.TryAt(i / 20.0f);
     EXPECT_EQ(f.audio->clipsStarted, Strings(11, "shake"));
     EXPECT_EQ(f.player->QueuedSounds(), 9u);
+    f.step->EndDrag();
+    EXPECT_EQ(f.audio->Stopped(), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11}))
+        << "the two oldest were let go unstopped";
+}
+
+// The interval is scaled game time: a pause (the social network covering the game sets the time scale
+// to 0 while the finger stays on the tool) is no time between two sounds.
+TEST(ProgressSoundsPlayer, TheIntervalCountsOnlyUnpausedPlay) {
+    SoundsFixture f;
+    f.player->_sounds = {DragFixture::Clip("shake")};
+    f.Start();
+    f.TryAt(0.1f);
+    ASSERT_EQ(f.audio->clipsStarted.size(), 1u);
+    f.world.GetTime().SetTimeScale(0);
+    for (int frame = 1; frame <= 60; ++frame) {
+        f.world.RunFrames(1);
+        f.step->Set(0.1f + frame * 0.001f);
+    }
+    EXPECT_EQ(f.audio->clipsStarted.size(), 1u) << "a second of pause";
+    f.world.GetTime().SetTimeScale(1);
+    f.world.RunFrames(6);
+    f.step->Set(0.2f);
+    EXPECT_EQ(f.audio->clipsStarted.size(), 1u) << "0.1 s of play since the last sound";
+    f.world.RunFrames(7);
+    f.step->Set(0.25f);
+    EXPECT_EQ(f.audio->clipsStarted.size(), 2u) << "0.22 s of play since the last sound";
 }
 
 TEST(ProgressSoundsPlayer, AnEmptyListPlaysNothing) {

@@ -52,7 +52,7 @@ TEST(WaitAction, CompletesItsStepAfterItsTimeOfUnpausedPlay) {
     f.Start();
     first.Finish();
     EXPECT_TRUE(wait->Started());
-    EXPECT_EQ(f.audio->Count("Play"), 1u) << "the working loop";
+    EXPECT_EQ(f.audio->Heard(), Strings{"simmer #1 looped"}) << "the working loop, to be stopped by its id";
 
     f.RunFor(1.0);
     f.world.GetTime().SetTimeScale(0);
@@ -65,8 +65,7 @@ TEST(WaitAction, CompletesItsStepAfterItsTimeOfUnpausedPlay) {
     f.RunFor(0.05);
     EXPECT_EQ(f.controller->CurrentStepIndex, 2) << "1.75 s of play";
     EXPECT_TRUE(wait->IsCompleted());
-    EXPECT_EQ(f.audio->Count("Stop"), 1u);
-    EXPECT_EQ(f.audio->clipsPlayed, Strings{"ding"});
+    EXPECT_EQ(f.audio->Heard(), (Strings{"simmer #1 looped", "stop #1", "ding"}));
     EXPECT_EQ(f.HapticsPlayed(), 1u);
 }
 
@@ -93,6 +92,7 @@ TEST(WaitTimerAction, TurnsToItsTargetAndBackAfterTheEnd) {
     timer->_targetLocalRotation = {0, 0, 90};
     f.AddStep(1);
     f.Start();  // step 0: the dial starts turning with the level
+    EXPECT_EQ(f.audio->Heard(), Strings{"simmer #1 looped"});
     double start = f.Now();
     f.world.RunUntil([&] { return f.Now() - start >= 1.73 / 2 - 1e-6; }, 1000);
     EXPECT_NEAR(dial.LocalEulerAngles().z, 50.0f, 1.0f);
@@ -100,6 +100,7 @@ TEST(WaitTimerAction, TurnsToItsTargetAndBackAfterTheEnd) {
     ASSERT_TRUE(f.world.RunUntil([&] { return wait->IsCompleted(); }, 1000));
     EXPECT_NEAR(f.Now() - start, 1.73, 0.03);
     EXPECT_FLOAT_EQ(dial.LocalEulerAngles().z, 90.0f);
+    EXPECT_EQ(f.audio->Heard(), (Strings{"simmer #1 looped", "stop #1", "ding"}));
     EXPECT_EQ(f.HapticsPlayed(), 1u) << "the timer always buzzes";
     f.RunFor(0.3);
     EXPECT_FLOAT_EQ(dial.LocalEulerAngles().z, 90.0f);
@@ -180,8 +181,7 @@ TEST_P(WaitDestroyedMidRun, NeverCompletesAndStopsItsLoop) {
     f.Start();
     first.Finish();
     f.RunFor(1.0);
-    ASSERT_EQ(f.audio->clipsStarted, Strings{"simmer"});
-    ASSERT_EQ(f.audio->Count("Stop"), 0u);
+    ASSERT_EQ(f.audio->Heard(), Strings{"simmer #1 looped"});
     switch (c.goes) {
         case WhatGoes::TheAction:
             action->Destroy();
@@ -195,8 +195,8 @@ TEST_P(WaitDestroyedMidRun, NeverCompletesAndStopsItsLoop) {
     }
     f.RunFor(3.0);
     EXPECT_EQ(completions, 0);
-    EXPECT_TRUE(f.audio->clipsPlayed.empty()) << "no end sound";
-    EXPECT_EQ(f.audio->Count("Stop"), 1u) << "no simmer left playing";
+    // The looped simmer is stopped by its own id, and no end sound follows.
+    EXPECT_EQ(f.audio->Heard(), (Strings{"simmer #1 looped", "stop #1"}));
     EXPECT_EQ(f.HapticsPlayed(), 0u);
 }
 

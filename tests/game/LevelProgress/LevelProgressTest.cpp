@@ -167,17 +167,31 @@ TEST(LevelProgress, StagesWithStepsChooseTheBarWithThatManySegments) {
     EXPECT_FLOAT_EQ(ProgressFixture::Fill(three, 2), 0.0f);
 }
 
-TEST(LevelProgress, BarHidesOneAndAQuarterSecondsAfterTheLevelEnds) {
-    ProgressFixture f(ProgressBarType::MarkPerTier);
-    f.AddBar(ProgressBarType::MarkPerTier, 1);
-    auto steps = f.AddTiers({1});
-    f.Start();
-    steps[0][0]->Finish();
-    ASSERT_TRUE(f.controller->LevelEnded());
-    f.world.RunFrames(72);  // 1.2 s
-    EXPECT_TRUE(f.managerObject->ActiveSelf());
-    f.world.RunFrames(6);  // 1.3 s
-    EXPECT_FALSE(f.managerObject->ActiveSelf());
+// The delay is scaled game time: a panel that pauses the game in between holds the bar up.
+TEST(LevelProgress, BarHidesOneAndAQuarterSecondsOfPlayAfterTheLevelEnds) {
+    struct Case {
+        const char* name;
+        int pausedFrames;  // frames a panel pauses the game for, half a second after the end
+    };
+    for (const Case& c : {Case{"played on", 0}, Case{"paused for three seconds", 180}}) {
+        SCOPED_TRACE(c.name);
+        ProgressFixture f(ProgressBarType::MarkPerTier);
+        f.AddBar(ProgressBarType::MarkPerTier, 1);
+        auto& settings = f.AddPanel("Settings");
+        auto steps = f.AddTiers({1});
+        f.Start();
+        steps[0][0]->Finish();
+        ASSERT_TRUE(f.controller->LevelEnded());
+        f.world.RunFrames(30);
+        settings.Set(true, true);
+        f.world.RunFrames(c.pausedFrames);
+        EXPECT_TRUE(f.managerObject->ActiveSelf());
+        settings.Set(false, false);
+        f.world.RunFrames(42);  // 1.2 s of play
+        EXPECT_TRUE(f.managerObject->ActiveSelf());
+        f.world.RunFrames(6);  // 1.3 s of play
+        EXPECT_FALSE(f.managerObject->ActiveSelf());
+    }
 }
 
 // Counts that fit no entry or no segment are dropped: the level must go on to its end.

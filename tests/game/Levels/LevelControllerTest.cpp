@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/LevelActions/ActionTypes/WaitContinuousAction.h"
 #include "game/NewScripts/MultipleManager.h"
+#include "support/ParamNames.h"
 
 namespace leveltest {
 namespace {
@@ -138,6 +139,10 @@ struct DependencyCase {
     bool endsAfterA;
 };
 
+void PrintTo(const DependencyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DependencyModeEnd : public ::testing::TestWithParam<DependencyCase> {};
 
 TEST_P(DependencyModeEnd, EndsWhenAFinishGroupIsComplete) {
@@ -164,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DependencyModeEnd,
                                            DependencyCase{"an empty finish group", 1, true, true},
                                            DependencyCase{"first group waits for b", 1, false, false},
                                            DependencyCase{"second group holds a", 2, false, true}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         testsupport::PrintedName());
 
 TEST(LevelController, DependencyModeItemStartsWhenAnyOfItsGroupsIsComplete) {
     LevelFixture f;
@@ -201,6 +206,11 @@ struct GroupCase {
     bool complete;
 };
 
+void PrintTo(const GroupCase& c, std::ostream* os) {
+    *os << c.completed << " of " << c.members << " done, "
+        << (c.custom ? "custom amount " + std::to_string(c.target) : "all needed");
+}
+
 class StepItemGroupCount : public ::testing::TestWithParam<GroupCase> {};
 
 TEST_P(StepItemGroupCount, CountsCompletedMembers) {
@@ -219,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepItemGroupCount,
                          ::testing::Values(GroupCase{3, 2, false, -1, false},
                                            GroupCase{3, 3, false, -1, true}, GroupCase{3, 2, true, 2, true},
                                            GroupCase{3, 1, true, 2, false}, GroupCase{0, 0, false, -1, true},
-                                           GroupCase{2, 0, true, -1, true}));
+                                           GroupCase{2, 0, true, -1, true}),
+                         testsupport::PrintedName());
 
 TEST(LevelController, ChangeTierShowsSmokeAtOnceAndTheNextStageOneSecondLater) {
     LevelFixture f;

@@ -91,42 +91,145 @@ struct FakeSaveLoadService : game::SaveLoad::Contracts::ISaveLoadService {
     }
 };
 
-// Trackable like the real service, so components can hold it by handle.
+// One request to the sound service, with every argument the real service acts on.
+struct SoundCall {
+    enum class Kind {
+        Play,
+        Stop,
+        StopAll,
+        PauseEffects,
+        ResumeEffects,
+        PlayMusic,
+        PauseMusic,
+        Release,
+        Init,
+        Reset
+    };
+    Kind kind = Kind::Play;
+    std::string sound{};  // the clip's name or the effect id's name; empty for a missing clip
+    bool loop = false;
+    bool ignorePause = false;
+    int playId = -1;  // the id handed out (-1: a one-shot nobody can stop), or the id asked to stop
+    bool removeFromPlayingSounds = true;  // of a release
+
+    // "simmer #1 looped", "OpenBook through pauses", "ding", "stop #1", "stop all", "pause", ...
+    std::string Text() const {
+        switch (kind) {
+            case Kind::Play: {
+                std::string text = sound.empty() ? "no clip" : sound;
+                if (playId != -1) text += " #" + std::to_string(playId);
+                if (loop) text += " looped";
+                if (ignorePause) text += " through pauses";
+                return text;
+            }
+            case Kind::Stop:
+                return "stop #" + std::to_string(playId);
+            case Kind::StopAll:
+                return "stop all";
+            case Kind::PauseEffects:
+                return "pause";
+            case Kind::ResumeEffects:
+                return "resume";
+            case Kind::PlayMusic:
+                return "music on";
+            case Kind::PauseMusic:
+                return "music off";
+            case Kind::Release:
+                return removeFromPlayingSounds ? "release" : "release, kept listed";
+            case Kind::Init:
+                return "init";
+            case Kind::Reset:
+                return "reset";
+        }
+        return "?";
+    }
+};
+
+// Trackable like the real service, so components can hold it by handle. Every request goes to
+// `journal` with its arguments; `calls`, `clipsPlayed` and `clipsStarted` are shorter views of it.
 struct FakeAudioService : game::Audio::IAudioService, engine::Trackable {
+    using Kind = SoundCall::Kind;
+    std::vector<SoundCall> journal;
     std::vector<std::string> calls;
     std::vector<std::string> clipsPlayed;   // one-shot clips by name, in play order
     std::vector<std::string> clipsStarted;  // clips played with a play id, by name
     int nextId = 0;
     // As when the real service's object is destroyed: handles to it read as null from now on.
     void Vanish() { MarkDead(); }
-    void PlayMusic() override { calls.push_back("PlayMusic"); }
-    void PauseMusic() override { calls.push_back("PauseMusic"); }
-    bool TryPlayEffect(const game::Audio::Clip& clip, int& playId, bool) override {
+    void PlayMusic() override {
+        calls.push_back("PlayMusic");
+        journal.push_back({.kind = Kind::PlayMusic});
+    }
+    void PauseMusic() override {
+        calls.push_back("PauseMusic");
+        journal.push_back({.kind = Kind::PauseMusic});
+    }
+    bool TryPlayEffect(const game::Audio::Clip& clip, int& playId, bool loop) override {
         playId = clip ? ++nextId : -1;
         calls.push_back("Play");
         if (clip) clipsStarted.push_back(clip->Name());
+        journal.push_back({.sound = clip ? clip->Name() : "", .loop = loop, .playId = playId});
         return clip != nullptr;
     }
-    bool TryPlayEffect(game::Audio::AudioEffectId id, int& playId, bool) override {
+    bool TryPlayEffect(game::Audio::AudioEffectId id, int& playId, bool loop) override {
         playId = ++nextId;
         calls.push_back("Play:" + engine::EnumToString(id));
+        journal.push_back({.sound = engine::EnumToString(id), .loop = loop, .playId = playId});
         return true;
     }
     void TryPlayEffect(const game::Audio::Clip& clip) override {
         calls.push_back(clip ? "Play" : "PlayNothing");
         if (clip) clipsPlayed.push_back(clip->Name());
+        journal.push_back({.sound = clip ? clip->Name() : ""});
     }
-    void TryPlayEffect(game::Audio::AudioEffectId id, bool) override {
+    void TryPlayEffect(game::Audio::AudioEffectId id, bool ignorePause) override {
         calls.push_back("Play:" + engine::EnumToString(id));
+        journal.push_back({.sound = engine::EnumToString(id), .ignorePause = ignorePause});
     }
-    void TryStopEffect(int) override { calls.push_back("Stop"); }
-    void StopAndClearEffects() override { calls.push_back("StopAndClear"); }
-    void PauseEffects() override { calls.push_back("Pause"); }
-    void ResumeEffects() override { calls.push_back("Resume"); }
-    void Release(game::Audio::AudioEffect&, bool) override {}
-    void Init() override {}
-    void Reset() override {}
+    void TryStopEffect(int playId) override {
+        calls.push_back("Stop");
+        journal.push_back({.kind = Kind::Stop, .playId = playId});
+    }
+    void StopAndClearEffects() override {
+        calls.push_back("StopAndClear");
+        journal.push_back({.kind = Kind::StopAll});
+    }
+    void PauseEffects() override {
+        calls.push_back("Pause");
+        journal.push_back({.kind = Kind::PauseEffects});
+    }
+    void ResumeEffects() override {
+        calls.push_back("Resume");
+        journal.push_back({.kind = Kind::ResumeEffects});
+    }
+    void Release(game::Audio::AudioEffect&, bool removeFromPlayingSounds) override {
+        journal.push_back({.kind = Kind::Release, .removeFromPlayingSounds = removeFromPlayingSounds});
+    }
+    void Init() override { journal.push_back({.kind = Kind::Init}); }
+    void Reset() override { journal.push_back({.kind = Kind::Reset}); }
     size_t Count(const std::string& call) const { return std::count(calls.begin(), calls.end(), call); }
+
+    // The journal as text, oldest first (see SoundCall::Text).
+    std::vector<std::string> Heard() const {
+        std::vector<std::string> texts;
+        for (const SoundCall& call : journal)
+            texts.push_back(call.Text());
+        return texts;
+    }
+    // Every play of one clip or effect, in order.
+    std::vector<SoundCall> PlaysOf(const std::string& sound) const {
+        std::vector<SoundCall> plays;
+        for (const SoundCall& call : journal)
+            if (call.kind == Kind::Play && call.sound == sound) plays.push_back(call);
+        return plays;
+    }
+    // The play ids asked to stop, in order.
+    std::vector<int> Stopped() const {
+        std::vector<int> ids;
+        for (const SoundCall& call : journal)
+            if (call.kind == Kind::Stop) ids.push_back(call.playId);
+        return ids;
+    }
 };
 
 struct FakeSceneLoader : game::SceneLoading::ISceneLoader {
@@ -165,6 +268,13 @@ public:
 
 class OtherTestPanel : public TestPanel {};
 
+// The real wallet, telling how many listen to its balance changes: a component destroyed while still
+// listening would be called back after its end.
+struct ListenedWallet : game::WalletService::Wallet {
+    using Wallet::Wallet;
+    size_t Listeners() { return ResourceChangedEvent().Count(); }
+};
+
 // The project-wide services a level scene injects, as doubles, and the analytics component.
 struct ProjectDoubles {
     std::shared_ptr<FakeSaveLoadService> saves = std::make_shared<FakeSaveLoadService>();
@@ -178,11 +288,17 @@ struct ProjectDoubles {
     std::shared_ptr<engine::sdk::FakeAppAnalytics> appAnalytics =
         std::make_shared<engine::sdk::FakeAppAnalytics>();
     std::shared_ptr<RecordingInterstitials> interstitials = std::make_shared<RecordingInterstitials>();
-    std::shared_ptr<game::WalletService::Wallet> wallet =
-        std::make_shared<game::WalletService::Wallet>(holder, saves);
+    std::shared_ptr<ListenedWallet> wallet = std::make_shared<ListenedWallet>(holder, saves);
     // The real ad service over a scripted SDK, started and with a rewarded ad loaded.
     std::shared_ptr<engine::sdk::FakeAdMediation> adSdk = std::make_shared<engine::sdk::FakeAdMediation>();
     std::shared_ptr<game::Ads::AdService> ads;
+
+    std::vector<std::string> DesignEventNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : gameAnalytics->designEvents)
+            names.push_back(e.eventId);
+        return names;
+    }
 
     // The flying coins are bound by each fixture: from a template built in code, or from the content's.
     void Install(engine::World& world) {
@@ -334,12 +450,6 @@ struct LevelFixture : ProjectDoubles {
         world.ReplaceScene(std::move(scene));
     }
 
-    std::vector<std::string> DesignEventNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : gameAnalytics->designEvents)
-            names.push_back(e.eventId);
-        return names;
-    }
     std::string TimeTracked() const {
         for (const auto& e : gameAnalytics->designEvents)
             if (e.eventId == "TimeTracked")

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <set>
-#include <thread>
 
 #include "LevelSceneFixture.h"
 #include "engine/objects/Scene.h"
 #include "engine/render/PicturePreparer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "support/RealWork.h"
+#include "support/ScopedFramesWait.h"
 #include "support/TempFolder.h"
 
 namespace leveltest {
@@ -25,7 +25,14 @@ struct CacheFolder {
     ~CacheFolder() { engine::PicturePreparer::Shared().SetCache(engine::PictureCache()); }
 };
 
+// A window's frames run on while another thread reads and draws (an app started earlier in this process
+// may have left its headless choice behind).
+struct InAWindow {
+    testsupport::ScopedFramesWait framesRunOn{false};
+};
+
 TEST(LevelPictures, ALevelWhosePicturesAreDrawnAheadGoesLiveWithEverySpriteSet) {
+    InAWindow window;
     CacheFolder cache;
     LevelSceneFixture f;
     f.world.ActiveScene().CreateObject("Before");
@@ -44,10 +51,7 @@ TEST(LevelPictures, ALevelWhosePicturesAreDrawnAheadGoesLiveWithEverySpriteSet) 
     f.holder->ProgressData->Level = f.Levels().GetLevelIndex("Level1");
     f.content->LoadScene("Level1");
     // The level's files are read on a worker first; then its pictures are handed to the preparer.
-    for (int i = 0; i < 2000 && prepared.empty(); ++i) {
-        f.world.RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(testsupport::RunFramesUntil(f.world, [&] { return !prepared.empty(); }));
     EXPECT_GT(prepared.size(), 5u) << "the background, the table, the ingredients";
 
     f.world.RunFrames(3);
@@ -77,6 +81,7 @@ TEST(LevelPictures, ALevelWhosePicturesAreDrawnAheadGoesLiveWithEverySpriteSet) 
 // player opens only on demand, wait in the picture cache until first drawn; and they go with the level
 // (its configuration is not kept once no scene uses it).
 TEST(LevelPictures, InAWindowTheRecipePagesWaitInTheCacheAndGoWithTheirLevel) {
+    InAWindow window;
     CacheFolder cache;
     LevelSceneFixture f;
     std::set<const engine::Texture*> uploaded;
@@ -96,11 +101,8 @@ TEST(LevelPictures, InAWindowTheRecipePagesWaitInTheCacheAndGoWithTheirLevel) {
     auto loadAndWait = [&f](const std::string& level) {
         f.holder->ProgressData->Level = f.Levels().GetLevelIndex(level);
         f.content->LoadScene(level);
-        for (int i = 0; i < 4000 && (f.world.IsSceneLoadPending() || f.world.ActiveScene().Name() != level);
-             ++i) {
-            f.world.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::RunFramesUntil(
+            f.world, [&] { return !f.world.IsSceneLoadPending() && f.world.ActiveScene().Name() == level; });
         ASSERT_EQ(f.world.ActiveScene().Name(), level);
     };
     loadAndWait("Level1");

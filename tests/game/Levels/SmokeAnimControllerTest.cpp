@@ -42,7 +42,7 @@ struct SmokeFixture : LevelFixture {
 TEST(SmokeAnimController, OnPlaysTheSoundAndShowsThePuff) {
     SmokeFixture f;
     f.controller->SetSmoke(true);
-    EXPECT_EQ(f.audio->calls, std::vector<std::string>{"Play:SmokeAnimation"});
+    EXPECT_EQ(f.audio->Heard(), std::vector<std::string>{"SmokeAnimation"}) << "paused with the game";
     EXPECT_TRUE(f.puff->ActiveSelf());
     EXPECT_TRUE(f.animator->GetBool("On"));
     f.world.RunFrames(1);

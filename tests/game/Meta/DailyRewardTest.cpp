@@ -21,6 +21,10 @@ struct OfferCase {
     float fill;
 };
 
+void PrintTo(const OfferCase& c, std::ostream* os) {
+    *os << c.taken << " days taken";
+}
+
 class CalendarOffer : public ::testing::TestWithParam<OfferCase> {};
 
 TEST_P(CalendarOffer, WeekDayAndFillFollowTheClaimsSoFar) {
@@ -138,6 +142,10 @@ struct DayCase {
     const char* lastDay;
     bool offered;
 };
+
+void PrintTo(const DayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CalendarDay : public ::testing::TestWithParam<DayCase> {};
 

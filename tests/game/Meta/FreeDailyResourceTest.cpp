@@ -38,6 +38,27 @@ struct FreeClaimLevel : MetaLevel {
     std::map<ResourceType, std::string>& Stored() { return holder->ResourcesData->NextFreeClaimDateTime; }
 };
 
+// A widget that went (by itself, or with its level) no longer listens to the wallet: the next change of
+// a balance would otherwise call it after its end.
+TEST(FreeDailyResource, AWidgetThatWentNoLongerListensToTheWallet) {
+    for (bool withItsLevel : {false, true}) {
+        SCOPED_TRACE(withItsLevel ? "with its level" : "by itself");
+        FreeClaimLevel f;
+        const size_t before = f.wallet->Listeners();
+        auto& w = f.AddWidget();
+        f.Start();
+        ASSERT_EQ(f.wallet->Listeners(), before + 1) << "a widget follows the balance";
+        if (withItsLevel)
+            f.world.ReplaceScene(f.world.NewScene("Next"));
+        else
+            w.claim->Owner().Destroy();
+        f.world.RunFrames(1);
+        ASSERT_EQ(f.wallet->Listeners(), before) << "still subscribed after its end";
+        f.wallet->Add(ResourceType::Coin, 1);
+        EXPECT_EQ(f.wallet->Get(ResourceType::Coin), 1);
+    }
+}
+
 TEST(FreeDailyResource, AClaimPaysOneWritesTheNextTimeInUtcAndTheCountdownReads24Hours) {
     FreeClaimLevel f;
     auto& w = f.AddWidget();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../Levels/LevelSceneFixture.h"
 #include "MetaFixture.h"
 #include "game/ReviewRequest/RateUsPopup.h"
+#include "game/UI/GameUi.h"
 
 namespace metatest {
 namespace {
@@ -54,6 +56,10 @@ struct ClosedCase {
     bool neverAgain;
 };
 
+void PrintTo(const ClosedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RateUsStaysClosed : public ::testing::TestWithParam<ClosedCase> {};
 
 TEST_P(RateUsStaysClosed, NothingIsSavedSentOrBlocked) {
@@ -97,6 +103,10 @@ struct RatingCase {
     bool neverAgainAtOnce;
 };
 
+void PrintTo(const RatingCase& c, std::ostream* os) {
+    *os << c.rating << " stars";
+}
+
 class RateUsRating : public ::testing::TestWithParam<RatingCase> {};
 
 TEST_P(RateUsRating, FillsTheStarsUpToTheRatingDisablesAllAndClosesASecondLater) {
@@ -136,6 +146,10 @@ struct StoreCase {
     const char* logged;
 };
 
+void PrintTo(const StoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RateUsStore : public ::testing::TestWithParam<StoreCase> {};
 
 // A high rating sets never-again only once the store's review was prepared and launched without error.
@@ -173,14 +187,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, RateUsStore,
                                                      engine::ReviewError::Internal, true, false, "Internal"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In the game's levels (the popup asks on level indices 3 and 5): closed, it goes at once; a restart of
+// the same level does not ask again, an unlisted level does not ask, and the next listed level asks anew.
 TEST(RateUsPopup, TheCloseButtonClosesAtOnceAndAsksAgainOnTheNextListedLevel) {
-    RateUsLevel f;
-    f.StartOn(1);
-    f.close.Click();
-    EXPECT_FALSE(f.content.ActiveSelf());
-    EXPECT_FALSE(f.gameUi->IsGameInputBlocked());
-    EXPECT_EQ(f.Designs("RateUS_Close"), 1u);
-    EXPECT_FALSE(f.Review().NeverShowRateUs);
+    leveltest::LevelSceneFixture f;
+    engine::Log::SetConsoleEnabled(false);
+    auto asking = [&f] {
+        const engine::Object* root = f.world.ActiveScene().Find("UI/RateUs/Root");
+        return root && root->ActiveSelf();
+    };
+    auto inputBlocked = [&f] {
+        return f.world.ActiveScene().FindAll<game::UI::GameUi>(true).at(0)->IsGameInputBlocked();
+    };
+    f.Load("Level4");
+    ASSERT_EQ(f.world.ActiveScene().Name(), "Level4");
+    ASSERT_TRUE(asking());
+    EXPECT_TRUE(inputBlocked());
+    f.world.ActiveScene().Find("UI/RateUs/Root/Window/Close")->GetComponent<engine::ui::Button>()->Click();
+    EXPECT_FALSE(asking());
+    EXPECT_FALSE(inputBlocked());
+    const auto events = f.DesignEventNames();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "RateUS_Close"), 1);
+    EXPECT_FALSE(f.holder->ReviewData->NeverShowRateUs);
+
+    struct Next {
+        const char* scene;
+        bool asks;
+    };
+    for (const Next& next : {Next{"Level4", false}, Next{"Level5", false}, Next{"Level6", true}}) {
+        SCOPED_TRACE(next.scene);
+        f.Load(next.scene);
+        ASSERT_EQ(f.world.ActiveScene().Name(), next.scene);
+        EXPECT_EQ(asking(), next.asks);
+    }
 }
 
 // The popup may go (the level is left) during the second before it closes, or before the store answered.

@@ -62,7 +62,8 @@ TEST(Oven, SwitchedOnItWorksTicksAndTellsItStarted) {
     f.Light();
     EXPECT_TRUE(f.oven->Working());
     EXPECT_EQ(f.started, 1);
-    EXPECT_EQ(f.audio->Count("Play"), 1u);
+    EXPECT_EQ(f.audio->Heard(), std::vector<std::string>{"tick #1 looped"})
+        << "the timer ticks until stopped";
     EXPECT_TRUE(f.oven->TimerSoundPlaying());
 }
 
@@ -138,8 +139,7 @@ TEST(Oven, BakedItRingsBuzzesTurnsTheDialOnceAndCompletesItsStepOnce) {
     EXPECT_TRUE(f.oven->IsCompleted());
     EXPECT_FALSE(f.oven->Working());
     EXPECT_FALSE(f.oven->TimerSoundPlaying());
-    EXPECT_EQ(f.audio->Count("Stop"), 1u);
-    EXPECT_EQ(f.audio->clipsPlayed, std::vector<std::string>{"ding"});
+    EXPECT_EQ(f.audio->Heard(), (std::vector<std::string>{"tick #1 looped", "stop #1", "ding"}));
     EXPECT_EQ(f.Haptics().Requested().size(), 1u);
     EXPECT_EQ(f.controller->CurrentStepIndex, 1);
     // Switched off and on again (a stage change), a baked oven does not bake again.
@@ -192,8 +192,8 @@ TEST(Oven, SwitchedOffAndOnItPlaysOneWorkingLoop) {
     EXPECT_FALSE(f.oven->TimerSoundPlaying()) << "off, it falls silent";
     f.Light();
     EXPECT_EQ(f.started, 2);
-    EXPECT_EQ(f.audio->Count("Play"), 2u);
-    EXPECT_EQ(f.audio->Count("Stop"), 1u) << "the first loop was stopped";
+    EXPECT_EQ(f.audio->Heard(), (std::vector<std::string>{"tick #1 looped", "stop #1", "tick #2 looped"}))
+        << "the first loop was stopped";
     EXPECT_TRUE(f.oven->TimerSoundPlaying());
 }
 

@@ -141,11 +141,13 @@ TEST(Painter, AHeldStillBrushKeepsSoundingEveryIntervalWhileTheShareStays) {
     w.Frames(1);
     float share = painter.CompletedPercent();
     EXPECT_GT(share, 0.0f);
-    EXPECT_EQ(w.audio->Count("Play"), 1u);
+    // Each a one-shot under its own id: a looped one would go on after the stroke.
+    EXPECT_EQ(w.audio->Heard(), std::vector<std::string>{"paint #1"});
 
     w.Frames(60);  // one second more at 60 frames a second
     EXPECT_FLOAT_EQ(painter.CompletedPercent(), share);
-    EXPECT_EQ(w.audio->Count("Play"), 6u);
+    EXPECT_EQ(w.audio->Heard(), (std::vector<std::string>{"paint #1", "paint #2", "paint #3", "paint #4",
+                                                          "paint #5", "paint #6"}));
     EXPECT_EQ(painter.PlayingSounds().size(), 6u);
 }
 

@@ -10,6 +10,7 @@ namespace leveltest {
 namespace {
 
 using game::Recipes::RecipePage;
+using Strings = std::vector<std::string>;
 
 std::shared_ptr<engine::Sprite> PageSprite(int width, int height) {
     auto texture = std::make_shared<engine::Texture>(width, height);
@@ -78,7 +79,8 @@ TEST(RecipeBook, TheButtonOpensThePageOfTheStageInPlayAndATapClosesIt) {
     EXPECT_EQ(f.PagesShown(), (std::vector<bool>{true, false}));
     EXPECT_TRUE(f.gameUi->IsGameInputBlocked());
     EXPECT_EQ(f.world.GetTime().TimeScale(), 0.0f);
-    EXPECT_EQ(f.audio->Count("Play:OpenBook"), 1u);
+    // The open page pauses every sound effect but the book's own, which plays on through that pause.
+    EXPECT_EQ(f.audio->Heard(), (Strings{"OpenBook through pauses", "pause"}));
 
     f.bookButton->Click();  // blocked like all game input while the page is open
     EXPECT_EQ(f.audio->Count("Play:OpenBook"), 1u);
@@ -88,7 +90,7 @@ TEST(RecipeBook, TheButtonOpensThePageOfTheStageInPlayAndATapClosesIt) {
     EXPECT_EQ(f.PagesShown(), (std::vector<bool>{false, false}));
     EXPECT_FALSE(f.gameUi->IsGameInputBlocked());
     EXPECT_EQ(f.world.GetTime().TimeScale(), 1.0f);
-    EXPECT_EQ(f.audio->Count("Play:CloseBook"), 1u);
+    EXPECT_EQ(f.audio->Heard(), (Strings{"OpenBook through pauses", "pause", "CloseBook", "resume"}));
 
     f.steps[0]->Finish();
     f.controller->ChangeTier(0.0f, *f.smoke);

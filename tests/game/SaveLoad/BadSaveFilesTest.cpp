@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "../StartScreen/StartupFixture.h"
 #include "RecordExpectations.h"
 #include "SaveFixture.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Errors.h"
 #include "game/SaveLoad/SaveLoadServiceAssembly.h"
+#include "game/Settings/SettingsData.h"
+#include "game/WalletService/ResourcesData.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -18,6 +22,7 @@ using namespace saveload_test;
 using engine::Json;
 using game::SaveLoad::AssembleSaveLoadService;
 using game::SaveLoad::SaveEnvironment;
+using testsupport::TempFolder;
 
 std::string AsBinaryFile(const Json& value) {
     return engine::Base64Encode(Json::to_cbor(value));
@@ -30,12 +35,12 @@ struct BadFile {
 
 class BadSaveFilesTest : public SaveFixture {
 protected:
-    // Loads the record the way the start-up does: a failed load keeps the record that was there.
+    // The error the service's load of the record raises; empty when it loaded one. What the game then
+    // keeps is the start-up's business (see the start-up cases below).
     template <class TData>
-    std::string LoadInto(game::SaveLoad::Contracts::ISaveLoadService& service, std::shared_ptr<TData>& slot) {
+    std::string LoadError(game::SaveLoad::Contracts::ISaveLoadService& service) {
         try {
-            std::shared_ptr<TData> loaded = Await(service.template LoadAsync<TData>());
-            if (loaded) slot = loaded;
+            (void)Await(service.template LoadAsync<TData>());
             return {};
         } catch (const engine::Error& e) {
             return e.what();
@@ -43,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(BadSaveFilesTest, ADamagedDeviceFileFailsItsLoadAndTheDefaultsStay) {
+TEST_F(BadSaveFilesTest, ADamagedDeviceFileFailsItsLoad) {
     fs::create_directories(folder.Path());
     auto service = AssembleSaveLoadService(SaveEnvironment{false, {}, folder.Path()});
     service->Save(SampleResources());
@@ -64,12 +69,7 @@ TEST_F(BadSaveFilesTest, ADamagedDeviceFileFailsItsLoadAndTheDefaultsStay) {
     };
     for (const BadFile& file : files) {
         WriteBytes(folder.Path() / "ResourcesData.data", file.contents);
-        game::SaveLoad::Data::SaveDataHolder holder;
-        auto defaults = holder.ResourcesData;
-        std::string error = LoadInto(*service, holder.ResourcesData);
-        EXPECT_FALSE(error.empty()) << file.what << " loaded";
-        EXPECT_EQ(holder.ResourcesData, defaults) << file.what;
-        EXPECT_TRUE(holder.ResourcesData->Resources.empty()) << file.what;
+        EXPECT_FALSE(LoadError<ResourcesData>(*service).empty()) << file.what << " loaded";
     }
 }
 
@@ -92,13 +92,63 @@ TEST_F(BadSaveFilesTest, ADamagedEditorFileFailsItsLoadWithTheReason) {
     };
     for (const Case& c : cases) {
         WriteBytes(file, c.file.contents);
-        game::SaveLoad::Data::SaveDataHolder holder;
-        auto defaults = holder.ProgressData;
-        std::string error = LoadInto(*service, holder.ProgressData);
+        const std::string error = LoadError<ProgressData>(*service);
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.file.what << ": " << error;
-        EXPECT_EQ(holder.ProgressData, defaults) << c.file.what;
-        EXPECT_TRUE(holder.ProgressData->IsFirstLaunch) << c.file.what;
-        EXPECT_EQ(holder.ProgressData->Level, 0) << c.file.what;
+    }
+}
+
+// The start-up's own loads, over files that hold nothing (the binary form of a null record) or are
+// damaged: the record in the holder stays the default it was made with, the game starts as for a new
+// player for that record, and only a damaged file is an error.
+TEST_F(BadSaveFilesTest, TheStartUpKeepsTheDefaultRecordWhenAFileHoldsNothingOrIsDamaged) {
+    struct Case {
+        const char* file;
+        std::string contents;
+        bool error;
+    };
+    const std::string null = "9g==";  // CBOR null, in Base64
+    // The game's content with a first level of one object: the start-up is what is tried here.
+    TempFolder contentCopy;
+    const fs::path content = contentCopy.Path() / "content";
+    fs::copy(COOKING_DEFAULT_CONTENT_DIR, content, fs::copy_options::recursive);
+    contentCopy.Write("content/scenes/Level1.scene.json", R"({"objects": [{"name": "Level1"}]})");
+    const std::vector<Case> cases = {
+        {"ProgressData.data", null, false},
+        {"TutorialData.data", null, false},
+        {"ReviewData.data", null, false},
+        {"SettingsData.data", null, false},
+        {"CommunityData.data", null, false},
+        {"ResourcesData.data", null, false},
+        {"ResourcesData.data", "coins: 150", true},
+        {"ProgressData.data", AsBinaryFile(Json::array({1, 2, 3})), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.error ? ", damaged" : ", null"));
+        TempFolder data;
+        data.Write(c.file, c.contents);
+        engine::LogCapture log;
+        startuptest::StartupFixture game(data.Path(), false, content);
+        const game::SaveLoad::Data::SaveDataHolder defaults = game.Holder();
+        game.Start();
+        // Each frame that asks for a file waits for it, so half a second sees every record loaded; the
+        // sequence then waits for the remote configuration, which is not ready yet.
+        game.RunSeconds(0.5f);
+        ASSERT_EQ(game.ActiveScene(), "StartScreen");
+        const auto& holder = game.Holder();
+        ASSERT_EQ(holder.ProgressData, defaults.ProgressData);
+        ASSERT_EQ(holder.TutorialData, defaults.TutorialData);
+        ASSERT_EQ(holder.ReviewData, defaults.ReviewData);
+        ASSERT_EQ(holder.SettingsData, defaults.SettingsData);
+        ASSERT_EQ(holder.CommunityData, defaults.CommunityData);
+        ASSERT_EQ(holder.ResourcesData, defaults.ResourcesData);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Error while loading data of type"), c.error);
+
+        game.gameAnalytics->remoteConfigsReady = true;
+        game.CompleteAnalytics();
+        ASSERT_TRUE(game.RunUntilScene("Level1"));
+        EXPECT_EQ(holder.ResourcesData->Resources.at(game::WalletService::ResourceType::Coin), 0);
+        EXPECT_TRUE(holder.SettingsData->Sound.Value());
+        EXPECT_EQ(holder.ProgressData->Level, 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/objects/World.h"
 #include "engine/tasks/Tasks.h"
+#include "support/RealWork.h"
 
 namespace saveload_test {
 
@@ -26,12 +27,8 @@ protected:
     engine::Task<T> RunToEnd(engine::Task<T> task) {
         engine::RunningTask<T> running =
             engine::StartTask(engine::TaskOwner::Project(world), std::move(task));
-        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!running.IsCompleted() && std::chrono::steady_clock::now() < giveUp) {
-            world.RunFrames(1);
-            if (!running.IsCompleted()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        EXPECT_TRUE(running.IsCompleted()) << "the task did not finish";
+        EXPECT_TRUE(testsupport::RunFramesUntil(world, [&running] { return running.IsCompleted(); }))
+            << "the task did not finish";
         return running;
     }
 

@@ -63,6 +63,10 @@ struct SwitchCase {
     const char* otherEvent;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SettingsSwitch : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SettingsSwitch, OffThenOnReportsTheSwitchOffOnceAndSavesEachTime) {

@@ -25,6 +25,8 @@
 #include "game/SaveLoad/BinaryObjectSerializer.h"
 #include "game/SaveLoad/Data/SaveDataHolder.h"
 #include "game/SaveLoad/SaveLoadServiceAssembly.h"
+#include "support/RealWork.h"
+#include "support/ScopedFramesWait.h"
 #include "support/TempFolder.h"
 
 namespace startuptest {
@@ -36,6 +38,9 @@ inline int FramesFor(float seconds) {
 }
 
 struct StartupFixture {
+    // As in the game's headless runs: a frame that asks another thread for a file waits for it, so the
+    // sequence meets the same frames, and the same game time, however busy the machine is.
+    testsupport::ScopedFramesWait framesWait{true};
     engine::World world;
     engine::TestDevice device = engine::InstallTestDevice(world);
     std::shared_ptr<engine::sdk::FakeAdMediation> ads = std::make_shared<engine::sdk::FakeAdMediation>();
@@ -68,16 +73,11 @@ struct StartupFixture {
     }
 
     const std::string& ActiveScene() const { return world.ActiveScene().Name(); }
-    // Saved records are read on a background thread, so these frames are paced by the clock; the
-    // bound only keeps a broken build from hanging. Tests that care how much game time passed read it.
+    // Frames until the condition holds. Each frame that asks for a file waits for it (see `framesWait`),
+    // so the game time a test reads does not depend on the machine's load; the deadline only keeps a
+    // broken build from hanging.
     bool RunUntil(const std::function<bool()>& condition) {
-        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > giveUp) return false;
-            world.Frame(FrameStep);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        return testsupport::StepUntil(condition, [this] { world.Frame(FrameStep); });
     }
     bool RunUntilScene(const std::string& name) {
         return RunUntil([&] { return ActiveScene() == name; });

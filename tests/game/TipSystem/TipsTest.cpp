@@ -19,6 +19,8 @@ struct TipsFixture : LevelFixture {
     TestStep& done = AddStep(0);
     TestStep& unwatched = AddStep(0);
     DraggableItem* prop = nullptr;
+    // A menu panel, such as the settings, that pauses the game while it is open.
+    TestPanel& settings = AddPanel("Settings");
 
     TipsFixture() {
         tips = &root->CreateChild("Tips").AddComponent<game::TipSystem::Tips>();
@@ -127,6 +129,67 @@ TEST(Tips, APauseSourceStopsTheIdleCountButNotTheWrongGrabs) {
     f.tips->Unpause(otherSource);
     f.RunSeconds(5.1f);
     EXPECT_EQ(f.Tipped(), (std::vector<bool>{false, true, false, false}));
+}
+
+// A level played by dependency groups: every item that may start now is right, whatever its step id.
+// `first` and `other` have no dependencies, `after` waits for `first`, `done` is already completed.
+struct DependencyTipsFixture : LevelFixture {
+    game::TipSystem::Tips* tips = nullptr;
+    TestStep& first = AddStep(0);
+    TestStep& after = AddStep(1);
+    TestStep& other = AddStep(5);
+    TestStep& done = AddStep(2);
+
+    DependencyTipsFixture() {
+        config->UseDependenciesLogic = true;
+        after._dependencies = {{false, -1, {engine::HandleOf<game::NewScripts::StepItem>(&first)}}};
+        tips = &root->CreateChild("Tips").AddComponent<game::TipSystem::Tips>();
+        for (TestStep* step : {&first, &after, &other, &done})
+            tips->_stepItems.push_back(engine::HandleOf<game::NewScripts::StepItem>(step));
+        Start();
+        done.MarkAsCompleted();
+        world.RunFrames(1);
+    }
+    std::vector<bool> Tipped() const {
+        return {first.IsTipActive(), after.IsTipActive(), other.IsTipActive(), done.IsTipActive()};
+    }
+    void RunSeconds(float seconds) { world.RunFrames(static_cast<int>(seconds * 60.0f)); }
+};
+
+TEST(Tips, InDependencyModeEveryItemThatMayStartIsTippedAndRight) {
+    DependencyTipsFixture f;
+    f.RunSeconds(5.1f);
+    EXPECT_EQ(f.Tipped(), (std::vector<bool>{true, false, true, false}))
+        << "both free items, step ids 0 and 5";
+
+    f.other.InvokeDragStarted();  // a right grab: the tips go and the counts start again
+    EXPECT_EQ(f.Tipped(), (std::vector<bool>{false, false, false, false}));
+    f.other.InvokeDragEnded();
+    for (int i = 0; i < 2; ++i)
+        TipsFixture::Grab(f.after);  // waits for `first`: wrong
+    EXPECT_EQ(f.tips->WrongItemsTouched(), 2);
+    TipsFixture::Grab(f.other);
+    EXPECT_EQ(f.tips->WrongItemsTouched(), 0) << "a free item with step id 5 is right";
+
+    f.first.Finish();  // `after` may start now; the step counter says 1
+    f.RunSeconds(5.1f);
+    EXPECT_EQ(f.Tipped(), (std::vector<bool>{false, true, true, false}));
+}
+
+// The idle count is scaled game time: the player reading the settings or a recipe page (which pause
+// the game) is not idling at the table.
+TEST(Tips, TheIdleCountStandsStillWhileAPanelPausesTheGame) {
+    TipsFixture f;
+    f.RunSeconds(3.0f);
+    f.settings.Set(true, true);
+    f.RunSeconds(20.0f);
+    EXPECT_EQ(f.world.GetTime().TimeScale(), 0.0f);
+    EXPECT_EQ(f.Tipped(), kNone);
+    f.settings.Set(false, false);
+    f.RunSeconds(1.8f);
+    EXPECT_EQ(f.Tipped(), kNone) << "4.8 s of play";
+    f.RunSeconds(0.3f);
+    EXPECT_EQ(f.Tipped(), kRightOnly) << "5.1 s of play";
 }
 
 TEST(Tips, ASourceDestroyedWhileHoldingThePauseLetsGo) {

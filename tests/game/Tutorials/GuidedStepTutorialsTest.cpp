@@ -208,6 +208,55 @@ TEST(SpatulaTutorial, APressBeforeTheShowingCompletesItUnseen) {
     }
 }
 
+// The spoon watches for its first press from the moment its step comes up: taken earlier (by a player
+// trying things out) it still shows when its step comes; taken within the delay, it completes unseen.
+TEST(SpoonTutorial, APressCountsFromItsStepOn) {
+    struct Case {
+        const char* when;
+        int stepsDone;     // steps played before the press
+        float waitBefore;  // seconds after that, before the press
+        bool completedUnseen;
+    };
+    for (const Case& c : {Case{"before its step", 0, 0.5f, false}, Case{"within the delay", 1, 0.3f, true}}) {
+        SCOPED_TRACE(c.when);
+        TutorialFixture f;
+        auto& tutorial = WithSteps<game::Tutorials::SpoonTutorial>(f, *f.steps[1]);
+        f.StartAt(c.stepsDone);
+        f.RunSeconds(c.waitBefore);
+        f.steps[1]->InvokeDragStarted();
+        f.steps[1]->InvokeDragEnded();
+        EXPECT_EQ(f.Completed(TutorialType::Spoon), c.completedUnseen);
+        for (int id = c.stepsDone; id < 1; ++id)
+            f.steps[static_cast<size_t>(id)]->Finish();
+        f.RunSeconds(1.0f);
+        EXPECT_EQ(tutorial.IsShown(), !c.completedUnseen);
+        EXPECT_EQ(f.OverlayShown(), !c.completedUnseen);
+    }
+}
+
+// The delays are scaled game time: a panel that pauses the game as the step comes up holds them.
+TEST(DelayedTutorials, TheDelayCountsOnlyUnpausedPlay) {
+    for (bool spoon : {false, true}) {
+        SCOPED_TRACE(spoon ? "spoon" : "spatula");
+        TutorialFixture f;
+        auto& settings = f.AddPanel("Settings");
+        GuidedStepTutorial& tutorial = spoon ? WithSteps<game::Tutorials::SpoonTutorial>(f, *f.steps[1])
+                                             : WithSteps<game::Tutorials::SpatulaTutorial>(f, *f.steps[1]);
+        const float delay = spoon ? 0.667f : 1.0f;
+        f.StartAt(1);
+        f.RunSeconds(0.2f);
+        settings.Set(true, true);
+        f.RunSeconds(3.0f);
+        EXPECT_FALSE(tutorial.IsShown()) << "paused";
+        settings.Set(false, false);
+        f.RunSeconds(delay - 0.2f - 0.1f);
+        EXPECT_FALSE(tutorial.IsShown()) << "a tenth of a second of the delay left";
+        f.RunSeconds(0.2f);
+        EXPECT_TRUE(tutorial.IsShown());
+        EXPECT_TRUE(f.OverlayShown());
+    }
+}
+
 // The delays belong to the tutorial: one destroyed while it waits never reaches the overlay or its items.
 TEST(DelayedTutorials, ADestroyedTutorialTouchesNothingWhenItsDelayEnds) {
     for (bool spoon : {false, true}) {

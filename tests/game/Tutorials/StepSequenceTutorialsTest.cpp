@@ -3,6 +3,7 @@
 #include "TutorialFixture.h"
 #include "engine/render/Texture.h"
 #include "game/Oven/Oven.h"
+#include "game/TipSystem/Tips.h"
 #include "game/Tutorials/Bake/BakeTutorial.h"
 #include "game/Tutorials/CloseRecipe/CloseRecipeTutorial.h"
 #include "game/Tutorials/Drag/DragTutorial.h"
@@ -37,6 +38,42 @@ TEST(OpenRecipeTutorial, OnlyTheBookOpensAndItsScaleIsExactlyOneAfterwards) {
     EXPECT_TRUE(f.Completed(TutorialType::OpenRecipe));
     TutorialFixture::Press(*f.steps[0]);
     EXPECT_EQ(f.steps[0]->downs, 1);
+}
+
+// The level's idle tips, watching the first step.
+game::TipSystem::Tips& AddTips(TutorialFixture& f) {
+    auto& tips = f.root->CreateChild("Tips").AddComponent<game::TipSystem::Tips>();
+    tips._stepItems = {engine::HandleOf<StepItem>(f.steps[0])};
+    return tips;
+}
+
+// The recipe tutorials hold the idle tips while they wait for the player: the open one until the book
+// opens, the close one from the level's start until the book is first closed.
+TEST(RecipeTutorials, HoldTheIdleTipsUntilTheirBookStepIsDone) {
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "close the book" : "open the book");
+        TutorialFixture f;
+        auto& tips = AddTips(f);
+        if (closing) {
+            auto& tutorial = f.AddTutorial<game::Tutorials::CloseRecipeTutorial>();
+            tutorial._book = engine::HandleOf(*f.book);
+            tutorial._tips = engine::HandleOf(tips);
+        } else {
+            auto& tutorial = f.AddTutorial<game::Tutorials::OpenRecipeTutorial>();
+            tutorial._book = engine::HandleOf(*f.book);
+            tutorial._tips = engine::HandleOf(tips);
+        }
+        f.StartAt(0);
+        f.RunSeconds(20.0f);
+        EXPECT_FALSE(f.steps[0]->IsTipActive()) << "before the book opened";
+        f.bookButton->Click();
+        f.RunSeconds(20.0f);
+        f.ClosePage();
+        f.RunSeconds(4.8f);
+        EXPECT_FALSE(f.steps[0]->IsTipActive()) << "4.8 s after the book closed";
+        f.RunSeconds(0.3f);
+        EXPECT_TRUE(f.steps[0]->IsTipActive()) << "5.1 s after the book closed";
+    }
 }
 
 struct CloseRecipeFixture : TutorialFixture {

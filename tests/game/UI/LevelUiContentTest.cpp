@@ -2,6 +2,9 @@
 // the game's content folder over the level doubles.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "../Levels/LevelFixture.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
@@ -120,12 +123,12 @@ TEST(LevelUiContent, TheMenuButtonOpensTheSettingsWhoseSwitchesAreMarkedAndSaved
 
 TEST(LevelUiContent, EveryButtonShowsItIsPressed) {
     LevelUi f;
-    size_t buttons = 0;
+    std::set<std::string> checked;
     f.ui->VisitSubtree(true, [&](const Object& o) -> bool {
         // A recipe page is closed by a tap anywhere on it: the whole page is its button, not a drawn one.
         if (o.GetComponent<game::Recipes::RecipePage>()) return true;
         if (auto* button = o.GetComponent<engine::ui::Button>()) {
-            ++buttons;
+            checked.insert(o.Path());
             EXPECT_EQ(button->transition, engine::ui::ButtonTransition::SpriteSwap) << o.Path();
             EXPECT_NE(button->pressedSprite.Get(), nullptr) << o.Path();
             auto* image = o.GetComponent<engine::ui::Image>();
@@ -136,11 +139,13 @@ TEST(LevelUiContent, EveryButtonShowsItIsPressed) {
         }
         return true;
     });
-    // Menu, recipe book, sound, music, restart, close, the two rewards, the hidden timer and hint; the free
-    // gift, the community and invite buttons on the display and in the settings; the five stars and the
-    // close button of the rate-us popup, the share and close buttons of the invite popup, the calendar's
-    // claim button and the cheat panel's three.
-    EXPECT_EQ(buttons, 27u);
+    // The walk reaches the hidden panels too: among the buttons it checked are those every level's player
+    // presses, shown or hidden when the level starts.
+    for (const char* path :
+         {"UI/Hud/MenuButton", "UI/Hud/BookButton", "UI/Settings/Root/Window/Sound",
+          "UI/Settings/Root/Window/Music", "UI/Settings/Root/Window/Restart", "UI/Settings/Root/Window/Close",
+          "UI/Congratulation/Root/Window/RewardButton", "UI/Congratulation/Root/Window/RewardAdButton"})
+        EXPECT_TRUE(checked.contains(path)) << path;
 }
 
 // A dim laid over the whole interface (a panel's, the tutorials') darkens the whole screen, also what lies

@@ -6,6 +6,7 @@
 #include "engine/sdk/fakes/FakeGameAnalytics.h"
 #include "game/Analytics/AbTesting/RemoteConfigManager.h"
 #include "game/SaveLoad/JsonObjectSerializer.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -49,10 +50,15 @@ TEST_F(RemoteConfig, ReadyIsTheServiceFlag) {
 }
 
 struct EnumCase {
+    const char* name;
     std::string json;
     InterstitialType interstitial;
     ProgressBarType progressBar;
 };
+
+void PrintTo(const EnumCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RemoteConfigEnums : public RemoteConfig, public ::testing::WithParamInterface<EnumCase> {};
 
@@ -68,16 +74,19 @@ TEST_P(RemoteConfigEnums, NamesInAnyCaseWithSurroundingSpaceAndNumbersOfValuesAr
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoteConfigEnums,
     ::testing::Values(
-        EnumCase{R"({"InterstitialType": "beforefinaldish", "ProgressBarType": "MarkPerTier"})",
+        EnumCase{"LowerCase", R"({"InterstitialType": "beforefinaldish", "ProgressBarType": "MarkPerTier"})",
                  InterstitialType::BeforeFinalDish, ProgressBarType::MarkPerTier},
-        EnumCase{R"({"InterstitialType": " \tBeforeFinalDish\n ", "ProgressBarType": "  SINGLESTAR "})",
+        EnumCase{"SpacesAndUpperCase",
+                 R"({"InterstitialType": " \tBeforeFinalDish\n ", "ProgressBarType": "  SINGLESTAR "})",
                  InterstitialType::BeforeFinalDish, ProgressBarType::SingleStar},
-        EnumCase{R"({"InterstitialType": "1", "ProgressBarType": " 3 "})", InterstitialType::BeforeFinalDish,
-                 ProgressBarType::MarkPerTier},
-        EnumCase{R"({"InterstitialType": 1, "ProgressBarType": 1})", InterstitialType::BeforeFinalDish,
-                 ProgressBarType::StarPerTier},
-        EnumCase{R"({"InterstitialType": "LevelStart", "ProgressBarType": "None", "Unknown": "x"})",
-                 InterstitialType::LevelStart, ProgressBarType::None}));
+        EnumCase{"NumbersAsText", R"({"InterstitialType": "1", "ProgressBarType": " 3 "})",
+                 InterstitialType::BeforeFinalDish, ProgressBarType::MarkPerTier},
+        EnumCase{"Numbers", R"({"InterstitialType": 1, "ProgressBarType": 1})",
+                 InterstitialType::BeforeFinalDish, ProgressBarType::StarPerTier},
+        EnumCase{"AnUnknownKeyBeside",
+                 R"({"InterstitialType": "LevelStart", "ProgressBarType": "None", "Unknown": "x"})",
+                 InterstitialType::LevelStart, ProgressBarType::None}),
+    testsupport::PrintedName());
 
 TEST_F(RemoteConfig, InvalidValueLogsTheExactWarningAndGivesTheZeroValue) {
     Read(R"({"InterstitialType": "BeforeFinalDish", "ProgressBarType": "Stars"})");
