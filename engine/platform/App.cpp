@@ -116,11 +116,11 @@ void App::InstallPlatformServices() {
 }
 
 void App::PreparePicturesAhead(Content& content) {
-    // Drawn pictures are kept in the data folder between runs.
+    // Drawn pictures are kept in the cache folder between runs.
     PicturePreparer& pictures = PicturePreparer::Shared();
     try {
-        pictures.SetCache(PictureCache(
-            _world->ProjectContainer().Resolve<IApplicationInfo>().PersistentDataPath() / "picture-cache"));
+        pictures.SetCache(PictureCache(_world->ProjectContainer().Resolve<IApplicationInfo>().CachePath() /
+                                       "picture-cache"));
     } catch (const std::exception& e) {
         Log::Warning(kTag, std::string("Pictures are not kept between runs: ") + e.what());
     }

@@ -90,6 +90,32 @@ TEST(ApplicationInfo, DataFolderFollowsXdgHomeOrTheOverride) {
     EXPECT_EQ(info.Version(), COOKING_VERSION);
 }
 
+TEST(ApplicationInfo, CacheFolderFollowsXdgCacheHomeOrStaysBesideAChosenDataFolder) {
+    TempDir tmp;
+    std::map<std::string, std::string> env;
+    auto lookup = [&](const char* name) -> const char* {
+        auto it = env.find(name);
+        return it == env.end() ? nullptr : it->second.c_str();
+    };
+    env["HOME"] = (tmp.path / "home").string();
+    env["XDG_DATA_HOME"] = (tmp.path / "xdg-data").string();
+    env["XDG_CACHE_HOME"] = (tmp.path / "xdg-cache").string();
+    DesktopAppOptions named;
+    named.gameFolder = "kitchen";
+    EXPECT_EQ(DesktopApplicationInfo(named, lookup).CachePath(), tmp.path / "xdg-cache" / "kitchen");
+    EXPECT_NE(DesktopApplicationInfo(named, lookup).CachePath(),
+              DesktopApplicationInfo(named, lookup).PersistentDataPath());
+
+    env["XDG_CACHE_HOME"] = "relative/cache";  // not absolute: ignored
+    EXPECT_EQ(DesktopApplicationInfo(named, lookup).CachePath(), tmp.path / "home" / ".cache" / "kitchen");
+    env.erase("XDG_CACHE_HOME");
+    EXPECT_EQ(DesktopApplicationInfo(named, lookup).CachePath(), tmp.path / "home" / ".cache" / "kitchen");
+
+    DesktopAppOptions chosen = named;
+    chosen.dataDir = tmp.path / "chosen";
+    EXPECT_EQ(DesktopApplicationInfo(chosen, lookup).CachePath(), tmp.path / "chosen");
+}
+
 TEST(ShareSheet, DesktopCopiesTheLinkAndAnswersOnALaterFrame) {
     std::string clipboard;
     bool copyWorks = true;
