@@ -61,7 +61,7 @@ uint64_t SourceKey(std::string_view document, float scale) {
     std::memcpy(&scaleBits, &scale, sizeof scale);
     const SDL_version* library = IMG_Linked_Version();
     const uint32_t drawing[] = {kDrawingVersion, library->major, library->minor, library->patch};
-    return Fnv1aOf(drawing, Fnv1aOf(scaleBits, Fnv1a(document)));
+    return Fnv1aOf(drawing, Fnv1aOf(scaleBits, WordSum(document.data(), document.size())));
 }
 
 // Pictures drawn from SVGs are mostly flat colour and empty space: LZ4 keeps them in a twentieth of

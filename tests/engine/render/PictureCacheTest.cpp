@@ -2,7 +2,6 @@
 // entry that does not read back whole, or was drawn from something else, is ignored and written anew.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/PicturePreparer.h"
 #include "engine/render/PictureScale.h"
+#include "support/CaseNames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -85,22 +85,6 @@ void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.what;
 }
 
-// "cut short" -> "CutShort": a case's name in the test's name.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name;
-    bool upper = true;
-    for (const char* c = info.param.what; *c; ++c) {
-        if (!std::isalnum(static_cast<unsigned char>(*c))) {
-            upper = true;
-            continue;
-        }
-        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-        upper = false;
-    }
-    return name;
-}
-
 class DamagedEntry : public PictureFiles, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedEntry, IsIgnoredAndWrittenAnew) {
@@ -132,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"longer than it says", [](std::string& b) { b += "trailing"; }, false},
                       Damage{"empty", [](std::string& b) { b.clear(); }, false},
                       Damage{"a size it does not have", [](std::string& b) { b[8] = 25; }, false}),
-    CaseName<Damage>);
+    testsupport::CaseName<Damage>);
 
 // An entry that reads back whole but was not drawn from this document at this scale by this build.
 struct StaleSource {
@@ -195,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                    drawn.pixels.size() * sizeof(engine::Rgba8));
                                       std::ofstream(entry, std::ios::binary) << bytes;
                                   }}),
-    CaseName<StaleSource>);
+    testsupport::CaseName<StaleSource>);
 
 TEST_F(PictureFiles, AnEntryIsKeptPackedInAFractionOfItsPixels) {
     engine::Image image;
