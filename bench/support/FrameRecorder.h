@@ -1,0 +1,165 @@
+#pragma once
+// The floor of the window's frame benchmarks: the game's own frames, recorded as the window's backend
+// received them (each frame's textures sent ahead, its draw list and whether it was presented), then
+// replayed through the same renderer with nothing of the game around them. What a frame of the game
+// costs above its replay is the game's own work: its logic, building the list, reading pictures.
+#include <SDL.h>
+#include <time.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/platform/SdlBackend.h"
+
+namespace benchsupport {
+
+// The CPU time of the calling thread so far, in seconds.
+inline double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+inline double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+class RecordingBackend : public engine::SdlBackend {
+public:
+    // What a texture's upload sent: the texture's size, and the rectangle when it sent only part.
+    struct Sending {
+        int width = 0, height = 0;
+        engine::PixelRect part;  // empty: the whole texture, as a first upload sends it
+    };
+    struct Frame {
+        std::vector<Sending> uploads;
+        std::optional<engine::DrawList> list;  // none: the frame drew nothing
+        engine::Color clear;
+        bool presented = false;
+    };
+
+    // Null when there is no window here (no display).
+    static std::shared_ptr<RecordingBackend> Open() {
+        try {
+            return std::make_shared<RecordingBackend>(engine::SdlBackendOptions{"bench", {1280, 720}, false});
+        } catch (const engine::BackendError&) {
+            return nullptr;
+        }
+    }
+    explicit RecordingBackend(const engine::SdlBackendOptions& options) : SdlBackend(options) {}
+
+    void SetRecording(bool on) {
+        _recording = on;
+        if (on) _backendCpu = 0;
+    }
+    // Closes the frame the app just ran; call after each App::Frame while recording.
+    void EndFrame() {
+        if (_recording) _frames.push_back(std::move(_current));
+        _current = {};
+    }
+    const std::vector<Frame>& Frames() const { return _frames; }
+
+    void Upload(engine::Texture& texture) override {
+        const double cpu = ThreadCpuSeconds();
+        Note(texture);
+        SdlBackend::Upload(texture);
+        Sent(texture);
+        _backendCpu += ThreadCpuSeconds() - cpu;
+    }
+    void Draw(const engine::DrawList& list, engine::Color clear) override {
+        const double cpu = ThreadCpuSeconds();
+        for (const engine::DrawItem& item : list.Items())
+            if (item.texture) Note(*item.texture);
+        if (_recording) {
+            _current.list = list;
+            _current.clear = clear;
+        }
+        SdlBackend::Draw(list, clear);
+        for (const engine::DrawItem& item : list.Items())
+            if (item.texture) Sent(*item.texture);
+        _backendCpu += ThreadCpuSeconds() - cpu;
+    }
+    void Present() override {
+        const double cpu = ThreadCpuSeconds();
+        _current.presented = true;
+        SdlBackend::Present();
+        _backendCpu += ThreadCpuSeconds() - cpu;
+    }
+    // The main thread's CPU in this backend's uploads, draws and presents while recording.
+    double BackendCpuSeconds() const { return _backendCpu; }
+    size_t UploadsRecorded() const {
+        size_t n = 0;
+        for (const Frame& f : _frames)
+            n += f.uploads.size();
+        return n;
+    }
+
+    // Each recorded frame replayed: its uploads (of textures of the same sizes, made beforehand),
+    // its list drawn and presented as it was. The main thread's CPU and the wall time of each.
+    struct Replayed {
+        std::vector<double> cpuSeconds, wallSeconds;
+    };
+    Replayed Replay() {
+        Replayed replayed;
+        for (const Frame& frame : _frames) {
+            std::vector<std::shared_ptr<engine::Texture>> sent;
+            for (const Sending& upload : frame.uploads)
+                sent.push_back(TextureLike(upload));
+            const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
+            for (const auto& texture : sent)
+                SdlBackend::Upload(*texture);
+            if (frame.list) SdlBackend::Draw(*frame.list, frame.clear);
+            if (frame.presented) SdlBackend::Present();
+            replayed.cpuSeconds.push_back(ThreadCpuSeconds() - cpu);
+            replayed.wallSeconds.push_back(WallSeconds() - wall);
+        }
+        return replayed;
+    }
+
+private:
+    bool _recording = false;
+    double _backendCpu = 0;
+    Frame _current;
+    std::vector<Frame> _frames;
+    // The content version last sent, by the backend's own record of each texture (made at its first
+    // upload, so a texture without one was never sent).
+    std::map<const void*, uint64_t> _sentVersions;
+
+    // The backend sends a texture it never sent, or whose content changed since it did.
+    void Note(const engine::Texture& texture) {
+        const bool fresh = !texture.backendData;
+        if (!fresh) {
+            auto it = _sentVersions.find(texture.backendData.get());
+            if (it != _sentVersions.end() && it->second == texture.Version()) return;
+        }
+        if (!_recording) return;
+        const engine::PixelRect dirty = texture.DirtyRect();
+        const bool whole =
+            fresh || dirty.Empty() || dirty == engine::PixelRect{0, 0, texture.Width(), texture.Height()};
+        _current.uploads.push_back({texture.Width(), texture.Height(), whole ? engine::PixelRect{} : dirty});
+    }
+
+    void Sent(const engine::Texture& texture) {
+        if (texture.backendData) _sentVersions[texture.backendData.get()] = texture.Version();
+    }
+
+    // A texture ready to send as the recorded upload did; one sent in part was sent whole before.
+    std::shared_ptr<engine::Texture> TextureLike(const Sending& upload) {
+        auto texture = std::make_shared<engine::Texture>(
+            upload.width, upload.height,
+            std::vector<engine::Rgba8>(static_cast<size_t>(upload.width) * upload.height,
+                                       engine::Rgba8{200, 150, 100, 255}));
+        texture->SetKeepsPixels(true);
+        texture->Apply();
+        if (!upload.part.Empty()) {
+            SdlBackend::Upload(*texture);
+            texture->Apply(upload.part);
+        }
+        return texture;
+    }
+};
+
+}  // namespace benchsupport
