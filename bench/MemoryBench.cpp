@@ -79,6 +79,7 @@ BENCHMARK(WindowPeakThroughThreeLevels)->Iterations(1)->Unit(benchmark::kMillise
             LoadAndWait(run, level);
             if (run.ActiveScene() != level) return 1;
         }
+        benchsupport::ReportPeak();
         return 0;
     });
 
@@ -86,7 +87,8 @@ void WindowPeakAgainstMinimalProgram(benchmark::State& state, bool warm) {
     benchsupport::ScratchFolder data;
     const std::vector<std::string> game{benchsupport::ThisProgram(), "--child=three-levels",
                                         data.Path().string()};
-    const std::vector<std::string> floor{COOKING_MINIMAL_SDL_PROGRAM, "--frames", "60", "--picture"};
+    const std::vector<std::string> floor{COOKING_MINIMAL_SDL_PROGRAM, "--frames", "60", "--picture",
+                                         "--report-peak"};
     if (warm && benchsupport::RunProcess(game).exitCode != 0) {  // the pictures drawn into the cache
         state.SkipWithError("no window here");
         return;
@@ -95,7 +97,7 @@ void WindowPeakAgainstMinimalProgram(benchmark::State& state, bool warm) {
         if (!warm) std::filesystem::remove_all(data.Path() / "picture-cache");
         const benchsupport::ProcessRun played = benchsupport::RunProcess(game);
         const benchsupport::ProcessRun minimal = benchsupport::RunProcess(floor);
-        if (played.exitCode != 0 || minimal.exitCode != 0) {
+        if (played.exitCode != 0 || minimal.exitCode != 0 || minimal.peakMiB <= 0) {
             state.SkipWithError("no window here");
             return;
         }

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <string_view>
 
 extern char** environ;
 
@@ -35,22 +38,42 @@ ProcessRun RunProcess(const std::vector<std::string>& argv, const std::vector<st
         env.push_back(const_cast<char*>(e.c_str()));
     env.push_back(nullptr);
 
+    int output[2];
+    if (pipe(output) != 0) return run;
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&files, output[0]);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int failed = posix_spawn(&child, args[0], &files, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&files);
+    close(output[1]);
+    std::string printed;
+    if (!failed) {
+        char buffer[4096];
+        for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;)
+            printed.append(buffer, static_cast<size_t>(n));
+    }
+    close(output[0]);
     if (failed) return run;
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) return run;
+    if (waitpid(child, &status, 0) != child) return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // in KiB on Linux
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    constexpr std::string_view kPeak = "peak_kib ";
+    if (const size_t at = printed.rfind(kPeak); at != std::string::npos)
+        run.peakMiB = std::stod(printed.substr(at + kPeak.size())) / 1024.0;
     return run;
+}
+
+void ReportPeak() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) std::printf("peak_kib %ld\n", std::stol(line.substr(6)));
+    std::fflush(stdout);
 }
 
 std::string ThisProgram() {

@@ -10,13 +10,17 @@ namespace benchsupport {
 
 struct ProcessRun {
     double seconds = 0;  // from the spawn until it exited
-    double peakMiB = 0;  // its resident high-water mark
+    double peakMiB = 0;  // its resident high-water mark, as it reported it (ReportPeak); 0: none
     int exitCode = -1;   // -1: it could not be started, or a signal ended it
 };
 
 // Runs the program (argv[0] is its path) with extra "NAME=value" entries in its environment, its
-// output thrown away, and waits for it.
+// errors thrown away, and waits for it. (The kernel's own count of a child's peak starts from its
+// parent's size when it was started, so a child reports its peak itself.)
 ProcessRun RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {});
+
+// Prints the process's resident high-water mark as the last line RunProcess reads.
+void ReportPeak();
 
 // This benchmarks binary, to run one of its child roles (RunAsChild) in a process of its own.
 std::string ThisProgram();
