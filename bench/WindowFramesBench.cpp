@@ -2,8 +2,8 @@
 // (skipped without a display; see docs/performance.md for running them under Xvfb):
 // - while a level's solution plays, the main thread's CPU per drawn frame against the same frames
 //   replayed through the same renderer (the target: within 1.2x);
-// - an idle level (no input) against the same level redrawn every frame, the CPU of the whole
-//   process, the renderer's threads too (the target: under 10%).
+// - an idle level (no input) against the same level drawn whole every frame (as after its window was
+//   exposed), the CPU of the whole process, the renderer's threads too (the target: under 10%).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -71,6 +71,17 @@ BENCHMARK_CAPTURE(WindowSolutionFrameCpu, Level1, "Level1")->Iterations(1)->Unit
 BENCHMARK_CAPTURE(WindowSolutionFrameCpu, Level2, "Level2")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(WindowSolutionFrameCpu, Level3, "Level3")->Iterations(1)->Unit(benchmark::kSecond);
 
+// As the system says when the window's picture was lost: the next frame is drawn whole.
+void ExposeWindow(benchsupport::GameRun& run) {
+    auto* backend = dynamic_cast<engine::SdlBackend*>(&run.App().GetBackend());
+    if (!backend) return;
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(backend->Window());
+    SDL_PushEvent(&exposed);
+}
+
 void WindowIdleAgainstRedraw(benchmark::State& state, const char* level) {
     for (auto _ : state) {
         benchsupport::GameRun run(level, benchsupport::GameRunOptions::Windowed());
@@ -93,7 +104,7 @@ void WindowIdleAgainstRedraw(benchmark::State& state, const char* level) {
             idleCpu += ProcessCpuSeconds() - cpu;
             cpu = ProcessCpuSeconds();
             for (int i = 0; i < kFrames; ++i) {
-                render.RequestRedraw();
+                ExposeWindow(run);  // the picture shown is lost: drawn whole again
                 run.App().Frame();
             }
             redrawCpu += ProcessCpuSeconds() - cpu;
