@@ -136,11 +136,16 @@ void WindowLevelLoadLongestFrame(benchmark::State& state) {
         // The first frame recorded holds what start-up drew before the loop (the renderer's warm-up).
         backend->EndFrame();
         double longest = 0;
-        int after = 0;
+        int after = 0, longestFrame = 0;
         for (int frame = 0; frame < 1200 && after < 10; ++frame) {
             const auto start = Clock::now();
             run.App().Frame();
-            longest = std::max(longest, Seconds(Clock::now() - start));
+            // The frame's own work: not the wait for it to be due, which holds the game at 60 Hz.
+            const double took = Seconds(Clock::now() - start) - backend->CurrentFrame().waitSeconds;
+            if (took > longest) {
+                longest = took;
+                longestFrame = frame + 1;  // its place among the recorded frames
+            }
             backend->EndFrame();
             if (run.ActiveScene() == "Level1") ++after;
         }
@@ -152,6 +157,9 @@ void WindowLevelLoadLongestFrame(benchmark::State& state) {
         state.counters["floor_longest_frame_ms"] = floorLongest * 1000.0;
         state.counters["ratio"] = longest / floorLongest;
         state.counters["frames"] = static_cast<double>(floor.wallSeconds.size() - 1);
+        // Where the longest frame's time went: the renderer's calls, the rest of the game.
+        state.counters["longest_frame_index"] = longestFrame;
+        state.counters["longest_frame_backend_ms"] = backend->Frames()[longestFrame].backendSeconds * 1000.0;
     }
     state.counters["target_ratio"] = 1.2;
 }

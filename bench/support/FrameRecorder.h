@@ -39,6 +39,8 @@ public:
         std::optional<engine::DrawList> list;  // none: the frame drew nothing
         engine::Color clear;
         bool presented = false;
+        double backendSeconds = 0;  // wall time in this backend's calls while the game ran it
+        double waitSeconds = 0;     // of which waiting for the frame to be due (the 60 Hz pace)
     };
 
     // Null when there is no window here (no display).
@@ -61,16 +63,19 @@ public:
         _current = {};
     }
     const std::vector<Frame>& Frames() const { return _frames; }
+    // The frame being recorded, until EndFrame.
+    const Frame& CurrentFrame() const { return _current; }
 
     void Upload(engine::Texture& texture) override {
-        const double cpu = ThreadCpuSeconds();
+        const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
         Note(texture);
         SdlBackend::Upload(texture);
         Sent(texture);
         _backendCpu += ThreadCpuSeconds() - cpu;
+        _current.backendSeconds += WallSeconds() - wall;
     }
     void Draw(const engine::DrawList& list, engine::Color clear) override {
-        const double cpu = ThreadCpuSeconds();
+        const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
         for (const engine::DrawItem& item : list.Items())
             if (item.texture) Note(*item.texture);
         if (_recording) {
@@ -81,12 +86,20 @@ public:
         for (const engine::DrawItem& item : list.Items())
             if (item.texture) Sent(*item.texture);
         _backendCpu += ThreadCpuSeconds() - cpu;
+        _current.backendSeconds += WallSeconds() - wall;
+    }
+    float WaitForNextFrame(int targetFrameRate) override {
+        const double wall = WallSeconds();
+        const float delta = SdlBackend::WaitForNextFrame(targetFrameRate);
+        _current.waitSeconds += WallSeconds() - wall;
+        return delta;
     }
     void Present() override {
-        const double cpu = ThreadCpuSeconds();
+        const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
         _current.presented = true;
         SdlBackend::Present();
         _backendCpu += ThreadCpuSeconds() - cpu;
+        _current.backendSeconds += WallSeconds() - wall;
     }
     // The main thread's CPU in this backend's uploads, draws and presents while recording.
     double BackendCpuSeconds() const { return _backendCpu; }
@@ -97,22 +110,36 @@ public:
         return n;
     }
 
-    // Each recorded frame replayed: its uploads (of textures of the same sizes, made beforehand),
-    // its list drawn and presented as it was. The main thread's CPU and the wall time of each.
+    // Each recorded frame replayed through a renderer of its own, made for the replay (one that
+    // drew these frames before would have its drawing code built already): its uploads (of textures
+    // of the same sizes, made beforehand), its list drawn and presented as it was, at the game's pace
+    // of 60 frames a second (a renderer whose threads wait between frames costs more to wake than one
+    // drawing back to back). The pictures the lists draw are on it before the first frame, as the
+    // game sends them ahead. The main thread's CPU and the wall time of each frame.
     struct Replayed {
         std::vector<double> cpuSeconds, wallSeconds;
     };
-    Replayed Replay() {
+    Replayed Replay() const {
         Replayed replayed;
+        std::shared_ptr<RecordingBackend> floor = Open();
+        if (!floor) return replayed;
+        for (const Frame& frame : _frames)
+            if (frame.list)
+                for (const engine::DrawItem& item : frame.list->Items())
+                    if (item.texture) floor->SdlBackend::Upload(*item.texture);
+        double due = WallSeconds();
         for (const Frame& frame : _frames) {
+            if (const double early = due - WallSeconds(); early > 0)
+                SDL_Delay(static_cast<Uint32>(early * 1000.0));
+            due = WallSeconds() + 1.0 / 60.0;
             std::vector<std::shared_ptr<engine::Texture>> sent;
             for (const Sending& upload : frame.uploads)
-                sent.push_back(TextureLike(upload));
+                sent.push_back(floor->TextureLike(upload));
             const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
             for (const auto& texture : sent)
-                SdlBackend::Upload(*texture);
-            if (frame.list) SdlBackend::Draw(*frame.list, frame.clear);
-            if (frame.presented) SdlBackend::Present();
+                floor->SdlBackend::Upload(*texture);
+            if (frame.list) floor->SdlBackend::Draw(*frame.list, frame.clear);
+            if (frame.presented) floor->SdlBackend::Present();
             replayed.cpuSeconds.push_back(ThreadCpuSeconds() - cpu);
             replayed.wallSeconds.push_back(WallSeconds() - wall);
         }
