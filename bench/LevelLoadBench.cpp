@@ -163,7 +163,12 @@ void WindowLevelLoadLongestFrame(benchmark::State& state) {
     }
     state.counters["target_ratio"] = 1.2;
 }
-BENCHMARK(WindowLevelLoadLongestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Five starts, each followed by its replay: the medians of the five.
+BENCHMARK(WindowLevelLoadLongestFrame)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 void WindowIdleLevelCpu(benchmark::State& state) {
     benchsupport::GameRun run("Level1", benchsupport::GameRunOptions::Windowed());

@@ -67,9 +67,22 @@ void WindowSolutionFrameCpu(benchmark::State& state, const char* level) {
     }
     state.counters["target_ratio"] = 1.2;
 }
-BENCHMARK_CAPTURE(WindowSolutionFrameCpu, Level1, "Level1")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowSolutionFrameCpu, Level2, "Level2")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowSolutionFrameCpu, Level3, "Level3")->Iterations(1)->Unit(benchmark::kSecond);
+// Three games, each followed by its replay: the medians of the three.
+BENCHMARK_CAPTURE(WindowSolutionFrameCpu, Level1, "Level1")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowSolutionFrameCpu, Level2, "Level2")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowSolutionFrameCpu, Level3, "Level3")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kSecond);
 
 // As the system says when the window's picture was lost: the next frame is drawn whole.
 void ExposeWindow(benchsupport::GameRun& run) {
