@@ -50,6 +50,8 @@ PATTY_IN_PAN = pic("kitchen/frying_pan", ("burger/patty_raw", -70, 0))
 PATTY_COOKED = pic("kitchen/frying_pan", ("burger/patty_cooked", -70, 0))
 BURGER_HALF = pic("burger/bun_bottom", ("burger/patty_cooked", 0, -40), ("burger/cheese_slice", 0, -62),
                   ("burger/lettuce", 0, -88))
+BURGER_DONE = pic(*BURGER_HALF, ("burger/tomato_slice", 0, -112), ("burger/onion_rings", 0, -134),
+                  ("burger/bun_top", 0, -212))
 FRUIT_IN_JUG = [("fruit_salad/banana_slices", 0, 120, 0.75), ("fruit_salad/strawberry_halves", 5, 55, 0.75),
                 ("fruit_salad/blueberries", 0, -5, 0.75)]
 BLENDER = [("smoothie/blender_base", 0, 255)]
@@ -87,7 +89,7 @@ CARDS = {
         [step(["kitchen/knife", "fruit_salad/banana"], "drag", "fruit_salad/banana_slices"),
          step(["kitchen/knife", "fruit_salad/strawberry"], "drag", "fruit_salad/strawberry_halves")],
         [step(["fruit_salad/yogurt_cup", "kitchen/bowl_salad_partial"], "drag", "kitchen/bowl_salad_full"),
-         step(["fruit_salad/kiwi", "fruit_salad/blueberries", "fruit_salad/mint_leaf"], "drag",
+         step(["fruit_salad/kiwi_slices", "fruit_salad/blueberries", "fruit_salad/mint_leaf"], "drag",
               "kitchen/bowl_salad_full")],
     ],
     "pancakes": [
@@ -97,13 +99,13 @@ CARDS = {
          step(["kitchen/mixing_bowl_batter", PAN_BUTTER], "drag", PAN_RAW),
          step(PAN_RAW, "tap", PAN_COOKED)],
         [step(["pancakes/syrup_bottle", "pancakes/pancake_stack"], "drag", STACK_SYRUP),
-         step(["fruit_salad/blueberries", STACK_SYRUP], "drag", pic(*STACK_SYRUP, "pancakes/berries_topping"))],
+         step(["pancakes/berry_mix", STACK_SYRUP], "drag", pic(*STACK_SYRUP, "pancakes/berries_topping"))],
     ],
     "burger": [
         [step(["burger/patty_raw", "kitchen/frying_pan"], "drag", PATTY_IN_PAN),
          step(PATTY_IN_PAN, "tap", PATTY_COOKED)],
         [step(["burger/patty_cooked", "burger/cheese_slice", "burger/lettuce"], "drag", BURGER_HALF),
-         step(["burger/tomato_slice", "burger/onion_rings", "burger/bun_top"], "drag", "burger/burger_done")],
+         step(["burger/tomato_slice", "burger/onion_rings", "burger/bun_top"], "drag", BURGER_DONE)],
     ],
     "smoothie": [
         [step(["fruit_salad/banana_slices", "fruit_salad/strawberry_halves", "fruit_salad/blueberries"], "drag",
@@ -130,7 +132,7 @@ CARDS = {
          step(["apple_pie/rolling_pin", "apple_pie/dough_ball"], "swipe", SHEET_ROLLED),
          step(SHEET_TAB, "pull", SHEET_STRETCHED),
          step(["apple_pie/dough_sheet", "apple_pie/pie_dish"], "drag", DISH_CRUST)],
-        [step(["kitchen/knife", "fruit_salad/apple"], "swipe", "fruit_salad/apple_slices"),
+        [step("fruit_salad/apple", "swipe", "fruit_salad/apple_slices"),
          step(["fruit_salad/apple_slices", DISH_CRUST], "drag", DISH_APPLES),
          step(["apple_pie/pie_top_raw", DISH_APPLES], "drag", DISH_LATTICE),
          step(["apple_pie/pastry_brush", "apple_pie/glaze_cup"], "rub", DISH_GLAZED)],
