@@ -87,8 +87,11 @@ void WindowPeakAgainstMinimalProgram(benchmark::State& state, bool warm) {
     benchsupport::ScratchFolder data;
     const std::vector<std::string> game{benchsupport::ThisProgram(), "--child=three-levels",
                                         data.Path().string()};
-    const std::vector<std::string> floor{COOKING_MINIMAL_SDL_PROGRAM, "--frames", "60", "--picture",
-                                         "--report-peak"};
+    // The floor clears and shows its window; the second one draws a small picture too, which makes a
+    // software renderer build its textured drawing code.
+    const std::vector<std::string> cleared{COOKING_MINIMAL_SDL_PROGRAM, "--frames", "60", "--report-peak"};
+    std::vector<std::string> withPicture = cleared;
+    withPicture.push_back("--picture");
     if (warm && benchsupport::RunProcess(game).exitCode != 0) {  // the pictures drawn into the cache
         state.SkipWithError("no window here");
         return;
@@ -96,14 +99,17 @@ void WindowPeakAgainstMinimalProgram(benchmark::State& state, bool warm) {
     for (auto _ : state) {
         if (!warm) std::filesystem::remove_all(data.Path() / "picture-cache");
         const benchsupport::ProcessRun played = benchsupport::RunProcess(game);
-        const benchsupport::ProcessRun minimal = benchsupport::RunProcess(floor);
-        if (played.exitCode != 0 || minimal.exitCode != 0 || minimal.peakMiB <= 0) {
+        const benchsupport::ProcessRun floor = benchsupport::RunProcess(cleared);
+        const benchsupport::ProcessRun drawing = benchsupport::RunProcess(withPicture);
+        if (played.exitCode != 0 || floor.peakMiB <= 0 || drawing.peakMiB <= 0) {
             state.SkipWithError("no window here");
             return;
         }
         state.counters["peak_mib"] = played.peakMiB;
-        state.counters["floor_peak_mib"] = minimal.peakMiB;
-        state.counters["ratio"] = played.peakMiB / minimal.peakMiB;
+        state.counters["floor_peak_mib"] = floor.peakMiB;
+        state.counters["floor_with_picture_peak_mib"] = drawing.peakMiB;
+        state.counters["ratio"] = played.peakMiB / floor.peakMiB;
+        state.counters["ratio_to_floor_with_picture"] = played.peakMiB / drawing.peakMiB;
     }
     state.counters["target_ratio"] = 1.5;
 }
