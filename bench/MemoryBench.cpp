@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/scene/Content.h"
+#include "floors/MinimalFrames.h"
 #include "support/GameRun.h"
 #include "support/Processes.h"
 
@@ -139,30 +140,8 @@ void WindowMinimalSdlProgram(benchmark::State& state, bool withPicture) {
             state.SkipWithError("no window here");
             return;
         }
-        SDL_Texture* picture = nullptr;
-        if (withPicture) {
-            constexpr int kSide = 64;
-            const std::vector<uint32_t> pixels(kSide * kSide, 0x80c08040u);
-            picture =
-                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-            if (picture) {
-                SDL_UpdateTexture(picture, nullptr, pixels.data(), kSide * 4);
-                SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-            }
-        }
-        for (int frame = 0; frame < 60; ++frame) {
-            SDL_SetRenderDrawColor(renderer, 40, 30, 20, 255);
-            SDL_RenderClear(renderer);
-            if (picture) {
-                const SDL_Color white{255, 255, 255, 255};
-                const SDL_Vertex corners[3] = {
-                    {{10, 10}, white, {0, 0}}, {{600, 10}, white, {1, 0}}, {{10, 600}, white, {0, 1}}};
-                SDL_RenderGeometry(renderer, picture, corners, 3, nullptr, 0);
-            }
-            SDL_RenderPresent(renderer);
-        }
+        floors::ShowMinimalFrames(renderer, 60, withPicture);
         state.counters["peak_mib"] = StatusMiB("VmHWM");
-        if (picture) SDL_DestroyTexture(picture);
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

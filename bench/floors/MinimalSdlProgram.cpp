@@ -8,10 +8,11 @@
 // every frame was shown, 1 when there is no window to be had.
 #include <SDL.h>
 
+#include "MinimalFrames.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 int main(int argc, char** argv) {
     int frames = 1;
@@ -27,27 +28,7 @@ int main(int argc, char** argv) {
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return 1;
-    SDL_Texture* picture = nullptr;
-    if (withPicture) {
-        constexpr int kSide = 64;
-        const std::vector<Uint32> pixels(kSide * kSide, 0x80c08040u);
-        picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-        if (picture) {
-            SDL_UpdateTexture(picture, nullptr, pixels.data(), kSide * 4);
-            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-        }
-    }
-    for (int frame = 0; frame < frames; ++frame) {
-        SDL_SetRenderDrawColor(renderer, 40, 30, 20, 255);
-        SDL_RenderClear(renderer);
-        if (picture) {
-            const SDL_Color white{255, 255, 255, 255};
-            const SDL_Vertex corners[3] = {
-                {{10, 10}, white, {0, 0}}, {{600, 10}, white, {1, 0}}, {{10, 600}, white, {0, 1}}};
-            SDL_RenderGeometry(renderer, picture, corners, 3, nullptr, 0);
-        }
-        SDL_RenderPresent(renderer);
-    }
+    floors::ShowMinimalFrames(renderer, frames, withPicture);
     if (reportPeak) {
         char line[256];
         FILE* status = std::fopen("/proc/self/status", "r");
@@ -55,7 +36,6 @@ int main(int argc, char** argv) {
             if (std::strncmp(line, "VmHWM:", 6) == 0) std::printf("peak_kib %ld\n", std::atol(line + 6));
         if (status) std::fclose(status);
     }
-    if (picture) SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
