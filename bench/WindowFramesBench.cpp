@@ -52,6 +52,7 @@ void WindowSolutionFrameCpu(benchmark::State& state, const char* level) {
             backend->EndFrame();
         }
         backend->SetRecording(false);
+        gameCpu -= backend->RecordingCpuSeconds();
         if (run.ActiveScene() == level) state.SkipWithError("the solution did not finish the level");
         const benchsupport::RecordingBackend::Replayed floor = backend->Replay();
         const double perDrawn = gameCpu / std::max(1, drawn),

@@ -55,7 +55,7 @@ public:
 
     void SetRecording(bool on) {
         _recording = on;
-        if (on) _backendCpu = 0;
+        if (on) _backendCpu = _recordingCpu = 0;
     }
     // Closes the frame the app just ran; call after each App::Frame while recording.
     void EndFrame() {
@@ -66,27 +66,35 @@ public:
     // The frame being recorded, until EndFrame.
     const Frame& CurrentFrame() const { return _current; }
 
+    // Each call is timed for the renderer's part alone: what the recording itself costs (noting
+    // the textures, keeping a copy of the list) goes to RecordingCpuSeconds, not to the game.
     void Upload(engine::Texture& texture) override {
-        const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
+        double cpu = ThreadCpuSeconds();
         Note(texture);
+        cpu = Record(cpu);
+        const double wall = WallSeconds();
         SdlBackend::Upload(texture);
-        Sent(texture);
-        _backendCpu += ThreadCpuSeconds() - cpu;
         _current.backendSeconds += WallSeconds() - wall;
+        cpu = Rendered(cpu);
+        Sent(texture);
+        Record(cpu);
     }
     void Draw(const engine::DrawList& list, engine::Color clear) override {
-        const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
+        double cpu = ThreadCpuSeconds();
         for (const engine::DrawItem& item : list.Items())
             if (item.texture) Note(*item.texture);
         if (_recording) {
             _current.list = list;
             _current.clear = clear;
         }
+        cpu = Record(cpu);
+        const double wall = WallSeconds();
         SdlBackend::Draw(list, clear);
+        _current.backendSeconds += WallSeconds() - wall;
+        cpu = Rendered(cpu);
         for (const engine::DrawItem& item : list.Items())
             if (item.texture) Sent(*item.texture);
-        _backendCpu += ThreadCpuSeconds() - cpu;
-        _current.backendSeconds += WallSeconds() - wall;
+        Record(cpu);
     }
     float WaitForNextFrame(int targetFrameRate) override {
         const double wall = WallSeconds();
@@ -98,9 +106,11 @@ public:
         const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
         _current.presented = true;
         SdlBackend::Present();
-        _backendCpu += ThreadCpuSeconds() - cpu;
         _current.backendSeconds += WallSeconds() - wall;
+        Rendered(cpu);
     }
+    // The main thread's CPU in the recording's own bookkeeping, to take off the game's.
+    double RecordingCpuSeconds() const { return _recordingCpu; }
     // The main thread's CPU in this backend's uploads, draws and presents while recording.
     double BackendCpuSeconds() const { return _backendCpu; }
     size_t UploadsRecorded() const {
@@ -148,7 +158,19 @@ public:
 
 private:
     bool _recording = false;
-    double _backendCpu = 0;
+    double _backendCpu = 0, _recordingCpu = 0;
+
+    // Adds the CPU since `since` to the recording's or the renderer's share; the time now.
+    double Record(double since) {
+        const double now = ThreadCpuSeconds();
+        _recordingCpu += now - since;
+        return now;
+    }
+    double Rendered(double since) {
+        const double now = ThreadCpuSeconds();
+        _backendCpu += now - since;
+        return now;
+    }
     Frame _current;
     std::vector<Frame> _frames;
     // The content version last sent, by the backend's own record of each texture (made at its first
