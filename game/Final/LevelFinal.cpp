@@ -1,5 +1,6 @@
 #include "game/Final/LevelFinal.h"
 
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/World.h"
@@ -130,7 +131,13 @@ engine::Task<> LevelFinal::AddReward(int32_t reward, const engine::Object* from)
 engine::Task<> LevelFinal::CreditWhenLanded(std::shared_ptr<WalletService::IWallet> wallet,
                                             ResourceTransaction transaction) {
     co_await engine::DelayScaled(CoinFlightSeconds);
-    wallet->CompleteTransaction(transaction);
+    // A balance that cannot take the coins refuses them; the level still goes on to the next one.
+    try {
+        wallet->CompleteTransaction(transaction);
+    } catch (const std::exception& e) {
+        engine::Log::Error("The reward of " + std::to_string(transaction.Amount()) +
+                           " coins could not be credited: " + e.what());
+    }
     co_await engine::DelayScaled(AfterCreditSeconds);
 }
 

@@ -175,9 +175,15 @@ private:
 void PlayClip(Audio::IAudioService* audio, const engine::AssetRef<engine::AudioClip>& clip);
 
 // The looping sound of an action at work (a pot simmering, a timer ticking). Stop is safe to call
-// again, and whoever owns one stops it when destroyed, so a cut action never leaves a loop playing.
+// again, and the loop stops when its WorkingSound goes: a timed action keeps it in the frame of its run,
+// so the loop ends however the run ends, also when whoever awaited the run goes away first.
 class WorkingSound {
 public:
+    WorkingSound() = default;
+    WorkingSound(const WorkingSound&) = delete;
+    WorkingSound& operator=(const WorkingSound&) = delete;
+    ~WorkingSound() { Stop(); }
+
     void Start(engine::Handle<Audio::IAudioService> audio, const engine::AssetRef<engine::AudioClip>& clip);
     void Stop();
     bool IsPlaying() const { return _playId != -1; }

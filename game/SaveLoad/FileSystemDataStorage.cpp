@@ -96,6 +96,13 @@ engine::Task<> FileSystemDataStorage::DeleteAsync(std::string key) {
     return Settled<void>([&] { DeleteNow(key); });
 }
 
+std::optional<std::string> FileSystemDataStorage::KeepAside(const std::string& key) {
+    std::optional<std::filesystem::path> kept =
+        _worker.Run([path = GetFilePath(key)] { return KeepUnreadableAside(path); });
+    if (!kept) return std::nullopt;
+    return kept->string();
+}
+
 void FileSystemDataStorage::DeleteNow(const std::string& key) {
     _worker.Run([path = GetFilePath(key)] { RemoveFile(path); });
 }

@@ -29,6 +29,8 @@ public:
     engine::Task<> DeleteAsync(std::vector<std::string> keys) override;
     // Deleted at once; a missing file is no error.
     engine::Task<> DeleteAsync(std::string key) override;
+    // "<key>.<extension>.unreadable", after every write asked for before it (see KeepUnreadableAside).
+    std::optional<std::string> KeepAside(const std::string& key) override;
 
     void Dispose() override {}
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -157,6 +158,26 @@ std::vector<std::string> RemoveUnfinishedWrites(const fs::path& folder, std::str
         if (fs::remove(it->path(), fileError)) removed.push_back(name);
     }
     return removed;
+}
+
+std::optional<fs::path> KeepUnreadableAside(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    auto kept = [&file](int age) {
+        fs::path name = file;
+        name += std::string(kUnreadableEnding) + (age > 0 ? "." + std::to_string(age) : "");
+        return name;
+    };
+    fs::remove(kept(kKeptUnreadableFiles - 1), ec);
+    if (ec) Fail("Cannot remove the oldest unreadable save file", kept(kKeptUnreadableFiles - 1), ec.value());
+    for (int age = kKeptUnreadableFiles - 2; age >= 0; --age) {
+        if (!fs::exists(kept(age), ec)) continue;
+        fs::rename(kept(age), kept(age + 1), ec);
+        if (ec) Fail("Cannot move an unreadable save file along", kept(age), ec.value());
+    }
+    fs::rename(file, kept(0), ec);
+    if (ec) Fail("Cannot keep the unreadable save file aside", file, ec.value());
+    return kept(0);
 }
 
 void RemoveFile(const fs::path& file) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,17 @@ std::string ReadTextFile(const std::filesystem::path& file);
 // missing folder, or a file that cannot be removed, is skipped: it changes nothing that is read.
 std::vector<std::string> RemoveUnfinishedWrites(const std::filesystem::path& folder,
                                                 std::string_view extension);
+
+// The ending of a record file kept aside because its text could not be read back as its record
+// ("ResourcesData.data.unreadable"); the ones kept before it carry a number after it (".unreadable.1",
+// then ".unreadable.2"), the newest kKeptUnreadableFiles in all.
+inline constexpr std::string_view kUnreadableEnding = ".unreadable";
+inline constexpr int kKeptUnreadableFiles = 3;
+
+// Moves the file aside as "<file>.unreadable", each one kept before it one number along and the oldest
+// beyond kKeptUnreadableFiles gone, and returns where it went. Anything but a plain file (a missing one,
+// a folder) is left where it is, and the result is empty.
+std::optional<std::filesystem::path> KeepUnreadableAside(const std::filesystem::path& file);
 
 // Removes the file; a missing one is no error.
 void RemoveFile(const std::filesystem::path& file);

@@ -70,9 +70,28 @@ engine::Task<std::shared_ptr<void>> SaveLoadService::LoadRecordAsync(const Recor
     // Tasks are awaited from locals: g++ 12 may destroy the temporaries of a co_await expression twice.
     engine::Task<std::string> read = _dataStorage->ReadAsync(key);
     std::string text = co_await read;
-    std::shared_ptr<void> record = type.FromJson(_serializer->DeserializeValue(text));
+    std::shared_ptr<void> record;
+    try {
+        record = type.FromJson(_serializer->DeserializeValue(text));
+    } catch (...) {
+        // The caller starts the record from its defaults, and its next save would write over the only
+        // copy of what the player had.
+        KeepUnreadableAside(key, type);
+        throw;
+    }
     Info("Loaded data of type " + Quoted(type));
     co_return record;
+}
+
+void SaveLoadService::KeepUnreadableAside(const std::string& key, const RecordType& type) const {
+    try {
+        if (std::optional<std::string> kept = _dataStorage->KeepAside(key))
+            engine::Log::Warning(LogTag, "The unreadable file of data of type " + Quoted(type) +
+                                             " was kept aside as " + *kept);
+    } catch (const std::exception& e) {
+        engine::Log::Error(LogTag, "The unreadable file of data of type " + Quoted(type) +
+                                       " could not be kept aside: " + e.what());
+    }
 }
 
 engine::Task<bool> SaveLoadService::ExistsRecordAsync(const RecordType& type) {

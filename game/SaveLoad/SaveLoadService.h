@@ -3,6 +3,7 @@
 // data storage keeps it. Every step is logged under "SaveLoadService"; a failed step logs nothing of
 // its own and its failure goes to the caller.
 #include <memory>
+#include <string>
 
 #include "game/SaveLoad/Contracts/IDataStorage.h"
 #include "game/SaveLoad/Contracts/IKeysProvider.h"
@@ -29,6 +30,8 @@ public:
 private:
     // Steps shared by both saves: the checks, the first log line, the key and the text.
     Contracts::KeyedText PrepareSave(const Contracts::RecordType& type, const void* data) const;
+    // Moves a record's file that did not read back out of the way of its next save, and logs where.
+    void KeepUnreadableAside(const std::string& key, const Contracts::RecordType& type) const;
 
     const std::shared_ptr<Contracts::ISerializer> _serializer;
     const std::shared_ptr<Contracts::IDataStorage> _dataStorage;

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Log.h"
 #include "game/Levels/ProgressData.h"
 #include "game/SaveLoad/BinaryObjectSerializer.h"
@@ -159,9 +161,44 @@ TEST(MachineFaults, ASaveFileThatIsAFolderIsLeftAloneAndTheGamePlaysOnDefaults) 
     EXPECT_TRUE(fs::is_directory(data.Path() / "ResourcesData.data"));
 }
 
+// A coin record written by another version of the game (a resource this one does not know): the game
+// plays on from the defaults, and the player's 500 coins stay on the disk beside the new record.
+TEST(MachineFaults, AnUnreadableRecordFileIsKeptAsideBeforeTheDefaultsAreSavedOverIt) {
+    TempFolder data;
+    const nlohmann::json record = {{"Resources", {{"Coin", 500}, {"Gems", 1}}}};
+    const std::vector<uint8_t> cbor = nlohmann::json::to_cbor(record);
+    const std::string unreadable = engine::Base64Encode(cbor);
+    data.Write("ResourcesData.data", unreadable);
+    engine::LogCapture log;
+    GameRun game(data.Path());
+    StartFresh(game);
+    ASSERT_TRUE(game.Play());
+    EXPECT_EQ(game.Coins(), 20);
+    EXPECT_EQ(Stored<ResourcesData>(data.Path() / "ResourcesData.data")
+                  ->Resources.at(game::WalletService::ResourceType::Coin),
+              20);
+    EXPECT_EQ(Bytes(data.Path() / "ResourcesData.data.unreadable"), unreadable);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, (data.Path() / "ResourcesData.data.unreadable").string()));
+}
+
 }  // namespace
 
 namespace {
+
+// A configuration nested 100,000 deep once crashed every start.
+TEST(MachineFaults, ARemoteConfigurationNestedTooDeepIsRefusedAndTheGameStarts) {
+    TempFolder data;
+    data.Write("remote-config.json", R"({"InterstitialType": "BeforeFinalDish", "LevelsOrderJson": )" +
+                                         std::string(100000, '[') + std::string(100000, ']') + "}");
+    engine::LogCapture log;
+    GameRun game(data.Path());
+    const std::vector<std::string> levels = game.Catalogue();
+    ASSERT_TRUE(game.WaitForLevel(levels[0])) << game.Scene();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Remote configuration nests deeper than 64 levels"));
+    ASSERT_TRUE(game.Play());
+    EXPECT_EQ(game.Scene(), levels[1]);
+}
 
 TEST(MachineFaults, ARemoteConfigurationOutOfRangeIsLoggedAndTheGamePlaysOnDefaults) {
     const char* const configurations[] = {

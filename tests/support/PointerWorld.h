@@ -59,21 +59,26 @@ struct PointerRecorder : engine::Component, engine::IPointerHandler {
     std::vector<std::string>* journal;
     std::string name;
     std::vector<glm::vec3> worldPositions;
+    std::vector<glm::vec2> screenPositions;
     PointerRecorder(std::vector<std::string>* j, std::string n) : journal(j), name(std::move(n)) {}
     void OnPointerDown(const engine::PointerEventData& d) override {
         journal->push_back(name + ".down");
-        worldPositions.push_back(d.worldPosition);
+        Note(d);
     }
     void OnPointerDrag(const engine::PointerEventData& d) override {
         journal->push_back(name + ".drag");
-        worldPositions.push_back(d.worldPosition);
+        Note(d);
     }
     void OnPointerUp(const engine::PointerEventData& d) override {
         std::string s = name + ".up";
         if (!d.overTarget) s += "!over";
         if (d.cancelled) s += "!cancel";
         journal->push_back(s);
+        Note(d);
+    }
+    void Note(const engine::PointerEventData& d) {
         worldPositions.push_back(d.worldPosition);
+        screenPositions.push_back(d.screenPosition);
     }
 };
 

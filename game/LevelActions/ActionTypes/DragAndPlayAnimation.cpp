@@ -1,5 +1,7 @@
 #include "game/LevelActions/ActionTypes/DragAndPlayAnimation.h"
 
+#include <utility>
+
 #include "engine/core/Errors.h"
 #include "engine/objects/Object.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -43,6 +45,8 @@ void DragAndPlayAnimation::SimulateCompletion() {
 }
 
 void DragAndPlayAnimation::MouseDown() {
+    // A press while the animation plays begins no drag, so the release that follows it ends none.
+    _pressIgnored = _sequenceRunning;
     if (Busy()) return;
     PlayClip(AudioService.Get(), audioClipDown);
     RaiseInHierarchyOrder(Owner(), MainRenderer());
@@ -55,23 +59,27 @@ void DragAndPlayAnimation::MouseDrag() {
 }
 
 void DragAndPlayAnimation::MouseUp() {
+    if (std::exchange(_pressIgnored, false)) return;
+    bool start = false;
     if (!Busy()) {
         bool startable = CanBeStarted();
         // The item hangs off the finger by the offset: the snap test uses the finger.
         glm::vec3 fingerPoint = Owner().Position() - glm::vec3(offsetX, offsetY, 0.0f);
         if (startable && isClick) {
             PlayClip(AudioService.Get(), audioClipUp);
-            StartSequence();
+            start = true;
         } else if (startable && target && WithinSnap(fingerPoint, target->Position(), _snapDistance)) {
             PlayClip(AudioService.Get(), audioClipUp);
             Owner().SetPosition(target->Position());
-            StartSequence();
+            start = true;
         } else {
             _originalPosition.ReturnHome(Owner());
         }
     }
     RestoreInHierarchyOrder(Owner(), MainRenderer(), DefaultSortingOrder);
     InvokeDragEnded();
+    // After the drag has ended: with no animation to wait for, the sequence completes the step at once.
+    if (start) StartSequence();
 }
 
 void DragAndPlayAnimation::StartSequence() {

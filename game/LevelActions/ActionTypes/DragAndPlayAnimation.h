@@ -108,6 +108,7 @@ private:
     HomePosition _originalPosition;
     engine::Handle<engine::SpriteRenderer> _ingredientSpriteRenderer;
     bool _sequenceRunning = false;
+    bool _pressIgnored = false;
 };
 
 }  // namespace game::LevelActions::ActionTypes

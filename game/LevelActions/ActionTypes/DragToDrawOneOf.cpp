@@ -1,5 +1,7 @@
 #include "game/LevelActions/ActionTypes/DragToDrawOneOf.h"
 
+#include <utility>
+
 #include "engine/objects/Object.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/NewScripts/CookingGameController.h"
@@ -13,7 +15,6 @@ void DragToDrawOneOf::Init() {
     for (const auto& handle : _painters)
         if (auto* painter = handle.Get())
             _paintersCompleted.emplace_back(painter->Completed(), [this] { OnPaintCompleted(); });
-    _initialized = true;
 }
 
 void DragToDrawOneOf::StartTip() {
@@ -44,6 +45,7 @@ void DragToDrawOneOf::SimulateCompletion() {
 
 // Press and drag have no completed test: a finished step's tool can still be picked up and moved.
 void DragToDrawOneOf::MouseDown() {
+    _held = true;
     PickUpByList(*this, _children, AudioService.Get(), _audioClipDown);
     if (!CanBeStarted()) return;
     if (auto* selected = _selectedPainter.Get()) {
@@ -78,10 +80,13 @@ void DragToDrawOneOf::MouseUp() {
 void DragToDrawOneOf::OnDisable() {
     // Switched off with the tool in hand (its stage ends): the painters stop and the tool goes home.
     // A scene being torn down has no one left to tell.
-    if (_initialized && !DestroyPending()) PutDown();
+    if (!DestroyPending()) PutDown();
 }
 
+// Only a tool in hand is put down: at rest (or already put down by a switch-off, before the finger
+// lifts) there is no drag to end.
 void DragToDrawOneOf::PutDown() {
+    if (!std::exchange(_held, false)) return;
     if (auto* selected = _selectedPainter.Get()) {
         selected->Disable();
     } else {

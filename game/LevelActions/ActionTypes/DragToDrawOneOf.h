@@ -63,7 +63,7 @@ private:
     TipPulse _tipPulse;
     engine::Handle<Painting::BasePainter> _selectedPainter;
     std::vector<engine::ScopedSubscription> _paintersCompleted;
-    bool _initialized = false;
+    bool _held = false;
 };
 
 }  // namespace game::LevelActions::ActionTypes

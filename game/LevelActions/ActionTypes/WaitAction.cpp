@@ -14,18 +14,17 @@ void WaitAction::Construct(engine::Container& container) {
     if (container.HasBinding<engine::IHaptics>()) _haptics = container.ResolveShared<engine::IHaptics>();
 }
 
-void WaitAction::OnDestroy() {
-    _working.Stop();
-}
-
 engine::Task<> WaitAction::Execute() {
-    _working.Start(_audioService, _workingSound);
+    // Cut off (this component destroyed, or the waiting step that awaits this run), the run's frame goes
+    // and the loop with it.
+    WorkingSound working;
+    working.Start(_audioService, _workingSound);
     float elapsed = 0;
     while (elapsed < _duration) {
         elapsed += GetTime().DeltaTime();
         co_await engine::NextFrame(engine::DestroyToken(*this));
     }
-    _working.Stop();
+    working.Stop();
     PlayActionEnd(_audioService.Get(), _endSound, _haptics.get(), _useEndVibration);
 }
 

@@ -32,7 +32,6 @@ public:
     }
 
     void Construct(engine::Container& container) override;
-    void OnDestroy() override;
 
     // Counts scaled time, so it stands still while the game is paused; cancelled when this component
     // is destroyed.
@@ -43,7 +42,6 @@ public:
 private:
     engine::Handle<Audio::IAudioService> _audioService;
     std::shared_ptr<engine::IHaptics> _haptics;
-    WorkingSound _working;
 };
 
 }  // namespace game::LevelActions::ActionTypes

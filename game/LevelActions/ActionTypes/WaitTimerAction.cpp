@@ -48,14 +48,12 @@ void WaitTimerAction::TakeRestingAngles() {
     if (auto* dial = _transformToRotate.Get()) _defaultLocalRotation = dial->LocalEulerAngles();
 }
 
-void WaitTimerAction::OnDestroy() {
-    _workingLoop.Stop();
-}
-
 engine::Task<> WaitTimerAction::Execute() {
     TakeRestingAngles();
     _working = true;
-    _workingLoop.Start(_audioService, _workingSound);
+    // In the run's frame: a run cut off ends its loop (see WaitAction).
+    WorkingSound workingLoop;
+    workingLoop.Start(_audioService, _workingSound);
     float elapsed = 0;
     while (elapsed < _duration) {
         elapsed += GetTime().DeltaTime();
@@ -64,7 +62,7 @@ engine::Task<> WaitTimerAction::Execute() {
                 SlerpAngles(_defaultLocalRotation, _targetLocalRotation, elapsed / _duration));
         co_await engine::NextFrame(engine::DestroyToken(*this));
     }
-    _workingLoop.Stop();
+    workingLoop.Stop();
     // The timer's ring always buzzes.
     PlayActionEnd(_audioService.Get(), _endSound, _haptics.get(), true);
     _working = false;

@@ -46,7 +46,6 @@ public:
     void Construct(engine::Container& container) override;
     // Takes the resting angles.
     void OnCreate() override;
-    void OnDestroy() override;
 
     engine::Task<> Execute() override;
     void FinishAction() override { _duration = 0; }
@@ -61,7 +60,6 @@ private:
 
     engine::Handle<Audio::IAudioService> _audioService;
     std::shared_ptr<engine::IHaptics> _haptics;
-    WorkingSound _workingLoop;
     glm::vec3 _defaultLocalRotation{0.0f};
     bool _restingAnglesTaken = false;
     bool _working = false;

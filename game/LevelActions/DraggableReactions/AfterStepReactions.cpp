@@ -38,8 +38,9 @@ void EnableAndSetMaxSortingAfterStep::OnStepCompleted() {
             if (auto* r = renderer.Get()) highest = std::max(highest, r->GetSortingOrder());
     auto* target = _target.Get();
     if (!target) return;
-    // An empty group gives the lowest order plus one; the sum cannot overflow.
-    target->SetSortingOrder(highest + 1);
+    // An empty group gives the lowest order plus one. A group already at the highest order has nothing
+    // above it: the target shares that order rather than wrap round to the lowest.
+    target->SetSortingOrder(highest == std::numeric_limits<int>::max() ? highest : highest + 1);
     target->Owner().SetActive(true);
 }
 

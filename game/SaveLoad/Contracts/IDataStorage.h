@@ -1,6 +1,7 @@
 #pragma once
 // Keeps one text per key. Asynchronous operations run their file work in the background and resume on
 // the main thread; failures come back through the task (or the exception of Write).
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // A deletion that fails stops the remaining ones.
     virtual engine::Task<> DeleteAsync(std::vector<std::string> keys) = 0;
     virtual engine::Task<> DeleteAsync(std::string key) = 0;
+    // Moves the key's text out of the way, kept where nothing writes it over, and says where it went
+    // (empty when the key holds nothing to move). Done when this returns.
+    virtual std::optional<std::string> KeepAside(const std::string& key) = 0;
 
     virtual void Dispose() = 0;
 };

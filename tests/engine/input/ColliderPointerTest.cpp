@@ -116,6 +116,31 @@ TEST(ColliderPointer, PressAndReleaseInOneFrameGiveDownThenUp) {
     EXPECT_EQ(journal, (std::vector<std::string>{"item.down", "item.up"}));
 }
 
+// A finger lifted over the bowl and put down again on the spoon between two frames: the held egg gets
+// its release where the finger was lifted, then the spoon its press.
+TEST(ColliderPointer, AReleaseAndPressInOneFrameEndTheHoldWhereTheFingerWasLifted) {
+    PointerWorld w;
+    std::vector<std::string> journal;
+    Object& egg = Pressable(w, "egg", journal);
+    Pressable(w, "bowl", journal, {4, 0, 0});
+    Object& spoon = Pressable(w, "spoon", journal, {-3, 2, 0});
+    w.PressAt(w.ScreenOf({0, 0, 0}));
+    w.MoveTo(w.ScreenOf({4, 0, 0}));
+    w.pointer->SetButton(false);
+    w.pointer->MoveTo(w.ScreenOf({-3, 2, 0}));
+    w.pointer->SetButton(true);
+    w.Frame();
+
+    EXPECT_EQ(journal, (std::vector<std::string>{"egg.down", "egg.drag", "egg.up!over", "spoon.down"}));
+    auto* eggs = egg.GetComponent<PointerRecorder>();
+    EXPECT_NEAR(eggs->worldPositions.back().x, 4.0f, 1e-3f) << "released over the bowl";
+    EXPECT_NEAR(eggs->worldPositions.back().y, 0.0f, 1e-3f);
+    auto* spoons = spoon.GetComponent<PointerRecorder>();
+    ASSERT_EQ(spoons->worldPositions.size(), 1u);
+    EXPECT_NEAR(spoons->worldPositions.back().x, -3.0f, 1e-3f);
+    EXPECT_NEAR(spoons->worldPositions.back().y, 2.0f, 1e-3f);
+}
+
 TEST(ColliderPointer, PressOnEmptySpaceGoesNowhereEvenWhenDraggedOntoACollider) {
     PointerWorld w;
     std::vector<std::string> journal;

@@ -92,6 +92,30 @@ TEST(InterfacePointer, PressBubblesUpToTheNearestHandlerAndHoldsUntilRelease) {
     EXPECT_EQ(journal, (std::vector<std::string>{"hold.down", "hold.drag", "hold.drag", "hold.up!over"}));
 }
 
+// The hold button let go and the gear pressed between two frames: the hold ends, and the press goes to
+// what lies under the finger now, with the finger's new place.
+TEST(InterfacePointer, AReleaseAndPressInOneFrameGoToTheHeldElementAndThenToTheOneUnderTheFinger) {
+    UiWorld w;
+    std::vector<std::string> journal;
+    auto& hold = w.Element("Hold", {-400, 0}, {200, 200});
+    hold.Owner().AddComponent<Image>();
+    auto& holdRecorder = hold.Owner().AddComponent<PointerRecorder>(&journal, "hold");
+    auto& gear = w.Element("Gear", {400, 0}, {200, 200});
+    gear.Owner().AddComponent<Image>();
+    auto& gearRecorder = gear.Owner().AddComponent<PointerRecorder>(&journal, "gear");
+    w.PressAt(hold.ScreenCenter());
+    w.pointer->SetButton(false);
+    w.pointer->MoveTo(gear.ScreenCenter());
+    w.pointer->SetButton(true);
+    w.Frame();
+
+    EXPECT_EQ(journal, (std::vector<std::string>{"hold.down", "hold.up", "gear.down"}));
+    EXPECT_EQ(holdRecorder.screenPositions,
+              (std::vector<glm::vec2>{hold.ScreenCenter(), hold.ScreenCenter()}))
+        << "let go where it was held";
+    EXPECT_EQ(gearRecorder.screenPositions, std::vector<glm::vec2>{gear.ScreenCenter()});
+}
+
 TEST(InterfacePointer, AHoldReleasesEvenWhenTheElementWasHiddenWhileHeld) {
     UiWorld w;
     std::vector<std::string> journal;

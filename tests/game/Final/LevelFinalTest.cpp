@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "../SaveLoad/SaveFixture.h"
 #include "FinalFixture.h"
@@ -178,6 +179,65 @@ INSTANTIATE_TEST_SUITE_P(
                              [](engine::sdk::FakeAdMediation& sdk) { sdk.FailRewardedDisplay(-1); }, 20},
                       AdCase{"NoneLoaded", false, nullptr, 20}),
     [](const auto& info) { return std::string(info.param.name); });
+
+enum class Reward { Free, WatchedAd };
+
+struct FullPurseCase {
+    const char* name;
+    int32_t room;  // coins the balance can still take before the 32-bit limit
+    Reward pressed;
+    bool credited;
+};
+
+void PrintTo(const FullPurseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RewardIntoAFullPurse : public ::testing::TestWithParam<FullPurseCase> {};
+
+// A balance that cannot take the reward refuses it, and says so; the player still goes on to the next
+// level instead of staying on the reward panel.
+TEST_P(RewardIntoAFullPurse, TheNextLevelLoadsWhetherOrNotTheCoinsFit) {
+    const FullPurseCase& c = GetParam();
+    engine::LogCapture log;
+    FinalLevel f;
+    const int32_t before = std::numeric_limits<int32_t>::max() - c.room;
+    f.holder->ResourcesData->Resources[ResourceType::Coin] = before;
+    f.EndTheLevel();
+    ASSERT_TRUE(f.RunUntilThePanelShows());
+    if (c.pressed == Reward::Free) {
+        f.freeRewardButton->Click();
+    } else {
+        f.adRewardButton->Click();
+        ASSERT_TRUE(f.world.RunUntil([&] { return !f.adSdk->rewardedShows.empty(); }, 60));
+        f.adSdk->GrantReward();
+        f.adSdk->HideRewarded();
+    }
+    const int32_t reward = c.pressed == Reward::Free ? 20 : 60;
+
+    ASSERT_TRUE(f.world.RunUntil([&] { return !f.loader->loads.empty(); }, 600)) << "stuck on the panel";
+    EXPECT_EQ(f.loader->loads, std::vector<std::string>{"LevelB"});
+    EXPECT_EQ(f.adSdk->bannerHideCalls, 1);
+    EXPECT_EQ(f.Coins(), c.credited ? before + reward : before);
+    EXPECT_TRUE(f.holder->ResourcesData->PendingTransactions.empty());
+    std::vector<std::string> errors;
+    for (const auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.Full());
+    if (c.credited) {
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    } else {
+        ASSERT_EQ(errors.size(), 1u) << "the refusal, and no failed end of level";
+        EXPECT_NE(errors[0].find("reward of " + std::to_string(reward) + " coins"), std::string::npos)
+            << errors[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RewardIntoAFullPurse,
+                         ::testing::Values(FullPurseCase{"TheFreeRewardFitsExactly", 20, Reward::Free, true},
+                                           FullPurseCase{"TheFreeRewardDoesNotFit", 19, Reward::Free, false},
+                                           FullPurseCase{"TheAdRewardDoesNotFit", 40, Reward::WatchedAd,
+                                                         false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelFinal, TheBalanceAndItsRecordChangeOnlyWhenTheCoinsLand) {
     FinalLevel f;

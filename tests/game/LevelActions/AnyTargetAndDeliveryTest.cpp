@@ -178,6 +178,43 @@ TEST(DragToAnyTarget, WithoutOrderPlusOnlyTheMainSpriteIsLifted) {
     EXPECT_EQ(item.spriteRenderer->GetSortingOrder(), 5);
 }
 
+// Dough for the second cup: before its step comes a drop on a free cup is a miss; once placed, a later
+// press and release (the piece is done) leave it in its cup.
+TEST(DragToAnyTarget, OnlyItsOwnStepPlacesItAndAPlacedPieceStaysPut) {
+    AnyTargetFixture f;
+    auto& first = f.AddStep(0);
+    auto& item = f.AddPiece();
+    item.stepId = 1;
+    f.AddStep(2);
+    auto& cup = f.AddPlace("Cup", {1, 0, 0});
+    item._targets = {HandleOf(cup)};
+    Strings journal;
+    item.DragStarted().Add([&](game::NewScripts::IDraggable&) { journal.push_back("DragStarted"); });
+    item.DragEnded().Add([&](game::NewScripts::IDraggable&) { journal.push_back("DragEnded"); });
+    f.Start();
+
+    f.DropAt(item.Owner(), {1, 0, 0});
+    EXPECT_EQ(item.Owner().Position(), kHome) << "not its step yet";
+    EXPECT_FALSE(cup.AlreadyUsed);
+    EXPECT_FALSE(item.IsCompleted());
+    EXPECT_EQ(f.controller->CurrentStepIndex, 0);
+    EXPECT_EQ(f.audio->clipsPlayed, (Strings{"down", "drop"}));
+
+    first.Finish();
+    f.DropAt(item.Owner(), {1, 0, 0});
+    ASSERT_TRUE(item.IsCompleted());
+    EXPECT_TRUE(cup.AlreadyUsed);
+    EXPECT_EQ(f.controller->CurrentStepIndex, 2);
+
+    f.Press(item.Owner().Position());
+    f.MoveTo({-2, 2, 0});
+    f.Release();
+    EXPECT_EQ(item.Owner().Position(), glm::vec3(1, 0, 0)) << "the placed piece stays in its cup";
+    EXPECT_EQ(f.controller->CurrentStepIndex, 2);
+    EXPECT_EQ(journal, (Strings{"DragStarted", "DragEnded", "DragStarted", "DragEnded", "DragEnded"}))
+        << "a done piece takes no press, and its release still ends a drag";
+}
+
 // A tray of three places: filling the middle one shows its dough, hides its free-place marker and
 // closes its neighbour; a later reaction in the controller's list runs later.
 TEST(ActionReactions, UsingAPlaceRunsItsReactionsInTheControllersOrder) {
@@ -334,6 +371,54 @@ TEST(DeliverObjectsToTarget, ReleasingEmptyHandedSendsTheCarrierHome) {
     EXPECT_EQ(carrier.Owner().Position(), kHome);
     EXPECT_EQ(f.audio->clipsPlayed, (Strings{"down", "up"}));
 }
+
+struct CarrierStepCase {
+    const char* name;
+    int carrierStep;      // the test steps are 0 and 2
+    int stepsDoneBefore;  // steps finished before the carry
+    bool picksUp;
+};
+
+void PrintTo(const CarrierStepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DeliveryOnItsStep : public ::testing::TestWithParam<CarrierStepCase> {};
+
+// A spatula passing over a cookie takes it only while the spatula's step is the current one.
+TEST_P(DeliveryOnItsStep, TheCarrierPicksUpOnlyOnItsOwnStep) {
+    const CarrierStepCase& c = GetParam();
+    DeliveryFixture f;
+    auto& earlier = f.AddStep(0);
+    auto& carrier = f.AddCarrier();
+    carrier.stepId = c.carrierStep;
+    auto& later = f.AddStep(2);
+    auto& cookie = f.AddLoosePiece("cookie", {0, 0, 0});
+    auto& jar = f.AddJar("Jar", {4, 0, 0});
+    f.Start();
+    if (c.stepsDoneBefore > 0) earlier.Finish();
+    if (c.stepsDoneBefore > 1) later.Finish();
+    const int stepBefore = f.controller->CurrentStepIndex;
+
+    f.Carry({{0, 0, 0}, {4, 0, 0}});
+
+    EXPECT_EQ(jar.AlreadyUsed, c.picksUp);
+    EXPECT_EQ(cookie.Owner().ActiveSelf(), !c.picksUp);
+    EXPECT_EQ(carrier.PickedUpPiece(), nullptr);
+    EXPECT_EQ(cookie.Owner().Parent(), c.picksUp ? f.pickupPoint : f.root);
+    EXPECT_EQ(carrier.IsCompleted(), c.picksUp);
+    EXPECT_EQ(f.controller->CurrentStepIndex, stepBefore + (c.picksUp ? 1 : 0));
+    EXPECT_EQ(f.audio->clipsPlayed,
+              c.picksUp ? (Strings{"down", "taken", "up", "delivered"}) : (Strings{"down", "up"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeliveryOnItsStep,
+    ::testing::Values(
+        CarrierStepCase{.name = "BeforeItsStep", .carrierStep = 1, .stepsDoneBefore = 0, .picksUp = false},
+        CarrierStepCase{.name = "OnItsStep", .carrierStep = 1, .stepsDoneBefore = 1, .picksUp = true},
+        CarrierStepCase{.name = "AfterItsStep", .carrierStep = 1, .stepsDoneBefore = 2, .picksUp = false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PickUpCase {
     const char* name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "DragFixture.h"
 #include "engine/anim/Animator.h"
 #include "game/LevelActions/ActionTypes/DragAndMoveTargetObject.h"
@@ -109,6 +111,80 @@ TEST(DragAndPlayAnimation, ATapDuringItsAnimationDoesNotStartItAgain) {
     EXPECT_EQ(f.audio->clipsPlayed, (std::vector<std::string>{"down", "up"}));
 }
 
+struct AnimationLengthCase {
+    const char* name;
+    std::optional<float> seconds;  // none: no animation object
+};
+
+void PrintTo(const AnimationLengthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DragAndPlayAnimationEnd : public ::testing::TestWithParam<AnimationLengthCase> {};
+
+// However short its animation, the drag ends (its sprites back at their orders) before the step is done.
+TEST_P(DragAndPlayAnimationEnd, TheDragEndsBeforeTheStepCompletes) {
+    const AnimationLengthCase& c = GetParam();
+    CompoundFixture f;
+    auto& item = f.AddItem<DragAndPlayAnimation>(0, {-5, -2, 0});
+    auto& cream = item.Owner().CreateChild("Cream").AddComponent<engine::SpriteRenderer>();
+    f.AddStep(1);
+    item.target = engine::HandleOf(&f.AddTarget("Bowl", {0, 0, 0}));
+    if (c.seconds) item.animationObject = engine::HandleOf(&f.AnimationObject("Pouring", *c.seconds));
+    std::vector<std::string> journal;
+    auto note = [&](const std::string& what) {
+        journal.push_back(what + " at " + std::to_string(item.spriteRenderer->GetSortingOrder()) + "/" +
+                          std::to_string(cream.GetSortingOrder()));
+    };
+    item.DragStarted().Add([&](game::NewScripts::IDraggable&) { note("DragStarted"); });
+    item.DragEnded().Add([&](game::NewScripts::IDraggable&) { note("DragEnded"); });
+    item.Completed().Add([&] { note("Completed"); });
+    f.Start();
+
+    f.Drag(item.Owner(), {0.3f, 0, 0});
+    f.RunSeconds(1.5f);
+
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"DragStarted at 999/1000", "DragEnded at 5/6", "Completed at 5/6"}));
+    EXPECT_EQ(f.controller->CurrentStepIndex, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DragAndPlayAnimationEnd,
+                         ::testing::Values(AnimationLengthCase{"NoAnimation", std::nullopt},
+                                           AnimationLengthCase{"AZeroLengthAnimation", 0.0f},
+                                           AnimationLengthCase{"AOneSecondAnimation", 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The press that came while the animation played was ignored, so its release ends no drag: the tips
+// and the composite pictures count drags by their ends.
+TEST(DragAndPlayAnimation, ATapDuringItsAnimationEndsNoDrag) {
+    CompoundFixture f;
+    auto& item = f.AddItem<DragAndPlayAnimation>(0, {-5, -2, 0});
+    f.AddStep(1);
+    item.target = engine::HandleOf(&f.AddTarget("Bowl", {0, 0, 0}));
+    item.animationObject = engine::HandleOf(&f.AnimationObject("Pouring", 1.0f));
+    int started = 0, ended = 0;
+    item.DragStarted().Add([&](game::NewScripts::IDraggable&) { ++started; });
+    item.DragEnded().Add([&](game::NewScripts::IDraggable&) { ++ended; });
+    f.Start();
+    f.Drag(item.Owner(), {0.3f, 0, 0});
+    ASSERT_TRUE(item.SequenceRunning());
+
+    f.RunSeconds(0.3f);
+    f.Press(item.Owner().Position());
+    f.Release();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ended, 1);
+
+    // A press held past the end of the animation is still the ignored one.
+    f.Press(item.Owner().Position());
+    f.RunSeconds(1.0f);
+    ASSERT_TRUE(item.IsCompleted());
+    f.Release();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST(DragAndPlayAnimation, ATapOutsideItsStepSoundsButCompletesNothing) {
     CompoundFixture f;
     f.AddStep(0);
@@ -121,6 +197,186 @@ TEST(DragAndPlayAnimation, ATapOutsideItsStepSoundsButCompletesNothing) {
     EXPECT_FALSE(item.IsCompleted());
     EXPECT_EQ(f.audio->clipsPlayed, std::vector<std::string>{"down"});
 }
+
+TEST(DragAndPlayAnimation, HeldItsShownSpritesDrawFrom999InHierarchyOrderAndComeBackFromItsOwnOrder) {
+    CompoundFixture f;
+    auto& item = f.AddItem<DragAndPlayAnimation>(0, {-5, -2, 0});
+    auto& creamObject = item.Owner().CreateChild("Cream");
+    auto& cream = creamObject.AddComponent<engine::SpriteRenderer>();
+    cream.SetSortingOrder(9);
+    auto& hidden = item.Owner().CreateChild("Hidden");
+    auto& crumbs = hidden.AddComponent<engine::SpriteRenderer>();
+    crumbs.SetSortingOrder(3);
+    hidden.SetActive(false);
+    auto& cherry = creamObject.CreateChild("Cherry").AddComponent<engine::SpriteRenderer>();
+    cherry.SetSortingOrder(2);
+    item.target = engine::HandleOf(&f.AddTarget("Bowl", {0, 0, 0}));
+    f.Start();
+
+    f.Press(item.Owner().Position());
+    EXPECT_EQ(item.spriteRenderer->GetSortingOrder(), 999);
+    EXPECT_EQ(cream.GetSortingOrder(), 1000);
+    EXPECT_EQ(cherry.GetSortingOrder(), 1001);
+    EXPECT_EQ(crumbs.GetSortingOrder(), 3) << "a hidden sprite is left alone";
+    f.MoveTo({4, 4, 0});
+    f.Release();  // a miss
+
+    EXPECT_EQ(item.Owner().Position(), glm::vec3(-5, -2, 0));
+    EXPECT_EQ(item.spriteRenderer->GetSortingOrder(), 5);
+    EXPECT_EQ(cream.GetSortingOrder(), 6) << "one above the item, in hierarchy order";
+    EXPECT_EQ(cherry.GetSortingOrder(), 7);
+    EXPECT_EQ(crumbs.GetSortingOrder(), 3);
+    EXPECT_EQ(f.audio->clipsPlayed, std::vector<std::string>{"down"}) << "a miss plays no sound";
+}
+
+// What the scene shows at one moment of a sequence.
+struct Shown {
+    bool ownSprite = true;    // the item's own sprite
+    bool childSprite = true;  // a sprite under the item
+    bool atHome = false;      // else on the target
+    const char* itemSprite = "item";
+    bool swappedBefore = false;  // the before-animation pair
+    bool swappedMain = false;    // the pair swapped after completion
+    bool swappedAfter = false;   // the second pair swapped after completion
+
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Shown& s) {
+    return os << "{own " << s.ownSprite << ", child " << s.childSprite << ", home " << s.atHome << ", sprite "
+              << s.itemSprite << ", swapped before/main/after " << s.swappedBefore << s.swappedMain
+              << s.swappedAfter << "}";
+}
+
+struct SequenceOptions {
+    bool offIngredientDuringAnimation = false;
+    bool disableVisibility = false;
+    bool swapTargetObjectBeforeAnimation = false;
+    bool returnToDefaultPositionBeforeAnimation = false;
+    bool returnToDefaultPositionAfterAnimation = false;
+    bool changeSpriteThisObject = false;
+    bool swapTargetObject = false;
+    bool swapTargetObjectAfterAnimation = false;
+};
+
+struct SequenceCase {
+    const char* name;
+    SequenceOptions options{};
+    Shown whilePlaying{};
+    Shown onceDone{};
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DragAndPlayAnimationSequence : public ::testing::TestWithParam<SequenceCase> {};
+
+// A whisk dropped on a bowl plays a one-second whisking; the bowl then shows its batter.
+TEST_P(DragAndPlayAnimationSequence, ShowsWhatItsOptionsAskBeforeAndAfterItsAnimation) {
+    const SequenceCase& c = GetParam();
+    CompoundFixture f;
+    auto& item = f.AddItem<DragAndPlayAnimation>(0, {-5, -2, 0});
+    f.AddStep(1);
+    auto& drop =
+        item.Owner().CreateChild("Drop").AddComponent<engine::SpriteRenderer>(f.Sprite("drop").Shared());
+    item.target = engine::HandleOf(&f.AddTarget("BowlSpot", {0, 0, 0}));
+    auto& whisking = f.AnimationObject("Whisking", 1.0f);
+    item.animationObject = engine::HandleOf(&whisking);
+    auto& bowl = f.root->CreateChild("Bowl").AddComponent<engine::SpriteRenderer>(f.Sprite("bowl").Shared());
+    item.targetSpriteRenderer = engine::HandleOf(bowl);
+    item.newSprite = f.Sprite("bowl_batter");
+    item.spriteThisObject = f.Sprite("item_whisking");
+    struct Pair {
+        engine::Object* shownFirst;
+        engine::Object* shownAfter;
+        bool Swapped() const { return !shownFirst->ActiveSelf() && shownAfter->ActiveSelf(); }
+    };
+    auto pair = [&](const std::string& name, DragAndPlayAnimation::Objects& vanish,
+                    DragAndPlayAnimation::Objects& appear) {
+        Pair p{&f.root->CreateChild(name + "Old"), &f.root->CreateChild(name + "New")};
+        p.shownAfter->SetActive(false);
+        vanish = {engine::HandleOf(p.shownFirst), {}};  // an entry left empty is skipped
+        appear = {engine::HandleOf(p.shownAfter)};
+        return p;
+    };
+    Pair before = pair("Before", item.objectToSwapBeforeAnimationList, item.newObjectSwapBeforeAnimationList);
+    Pair main = pair("Main", item.objectToSwapList, item.newObjectSwapList);
+    Pair after = pair("After", item.objectToSwapAfterAnimationList, item.newObjectSwapAfterAnimationList);
+    item.offIngredientDuringAnimation = c.options.offIngredientDuringAnimation;
+    item.disableVisibility = c.options.disableVisibility;
+    item.swapTargetObjectBeforeAnimation = c.options.swapTargetObjectBeforeAnimation;
+    item.returnToDefaultPositionBeforeAnimation = c.options.returnToDefaultPositionBeforeAnimation;
+    item.returnToDefaultPositionAfterAnimation = c.options.returnToDefaultPositionAfterAnimation;
+    item.changeSpriteThisObject = c.options.changeSpriteThisObject;
+    item.swapTargetObject = c.options.swapTargetObject;
+    item.swapTargetObjectAfterAnimation = c.options.swapTargetObjectAfterAnimation;
+    auto seen = [&] {
+        const glm::vec3 at = item.Owner().Position();
+        EXPECT_TRUE(at == glm::vec3(-5, -2, 0) || at == glm::vec3(0, 0, 0)) << "home or on the target";
+        return Shown{.ownSprite = item.spriteRenderer->Enabled(),
+                     .childSprite = drop.Enabled(),
+                     .atHome = at == glm::vec3(-5, -2, 0),
+                     .itemSprite = item.spriteRenderer->GetSprite()->Name() == "item_whisking"
+                                       ? "item_whisking"
+                                       : "item",
+                     .swappedBefore = before.Swapped(),
+                     .swappedMain = main.Swapped(),
+                     .swappedAfter = after.Swapped()};
+    };
+    std::optional<Shown> atCompletion;
+    item.Completed().Add([&] { atCompletion = seen(); });
+    f.Start();
+
+    f.Drag(item.Owner(), {0.3f, 0, 0});
+    f.RunSeconds(0.5f);
+    EXPECT_EQ(seen(), c.whilePlaying);
+    EXPECT_TRUE(whisking.ActiveSelf());
+    EXPECT_EQ(f.SpriteName(bowl), "bowl");
+    EXPECT_FALSE(item.IsCompleted());
+
+    f.RunSeconds(0.7f);
+    EXPECT_EQ(seen(), c.onceDone);
+    EXPECT_FALSE(whisking.ActiveSelf());
+    EXPECT_EQ(f.SpriteName(bowl), "bowl_batter");
+    EXPECT_EQ(f.controller->CurrentStepIndex, 1);
+    ASSERT_TRUE(atCompletion.has_value());
+    EXPECT_FALSE(atCompletion->swappedMain || atCompletion->swappedAfter)
+        << "the swaps follow the completion";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, DragAndPlayAnimationSequence,
+    ::testing::Values(SequenceCase{.name = "NoneLeavesTheItemOnTheTarget"},
+                      SequenceCase{.name = "OffIngredientHidesItsOwnSpriteOnlyWhileItPlays",
+                                   .options = {.offIngredientDuringAnimation = true},
+                                   .whilePlaying = {.ownSprite = false}},
+                      SequenceCase{.name = "DisableVisibilityHidesEverySpriteForGood",
+                                   .options = {.disableVisibility = true},
+                                   .whilePlaying = {.ownSprite = false, .childSprite = false},
+                                   .onceDone = {.ownSprite = false, .childSprite = false}},
+                      SequenceCase{.name = "TheBeforeSwapHappensAsItStarts",
+                                   .options = {.swapTargetObjectBeforeAnimation = true},
+                                   .whilePlaying = {.swappedBefore = true},
+                                   .onceDone = {.swappedBefore = true}},
+                      SequenceCase{.name = "HomeBeforeTheAnimation",
+                                   .options = {.returnToDefaultPositionBeforeAnimation = true},
+                                   .whilePlaying = {.atHome = true},
+                                   .onceDone = {.atHome = true}},
+                      SequenceCase{.name = "HomeAfterTheAnimation",
+                                   .options = {.returnToDefaultPositionAfterAnimation = true},
+                                   .onceDone = {.atHome = true}},
+                      SequenceCase{.name = "ItsOwnSpriteChangesAsItStarts",
+                                   .options = {.changeSpriteThisObject = true},
+                                   .whilePlaying = {.itemSprite = "item_whisking"},
+                                   .onceDone = {.itemSprite = "item_whisking"}},
+                      SequenceCase{.name = "TheMainSwapFollowsTheCompletion",
+                                   .options = {.swapTargetObject = true},
+                                   .onceDone = {.swappedMain = true}},
+                      SequenceCase{.name = "TheSecondSwapFollowsTheCompletion",
+                                   .options = {.swapTargetObjectAfterAnimation = true},
+                                   .onceDone = {.swappedAfter = true}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DragAndMoveTargetObject, ABranchToStepSevenGoesOnToEightWithOneAnnouncement) {
     CompoundFixture f;

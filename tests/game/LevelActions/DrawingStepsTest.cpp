@@ -245,6 +245,27 @@ TEST(DragToDrawOneOf, SwitchedOffWhileHeldStopsThePaintAndGoesHome) {
     f.tool->Owner().SetPosition(f.Over(1) + glm::vec3(0.2f, 0, 0));
     f.world.RunFrames(2);
     EXPECT_EQ(f.toppings[1]->PaintedPixels(), painted);
+
+    // Already put down, the tool ends no second drag when the finger lifts.
+    f.Release();
+    EXPECT_EQ(drags.started, 1);
+    EXPECT_EQ(drags.ended, 1);
+}
+
+// The stage ends with the tool lying at home: nobody held it, so no drag ends.
+TEST(DragToDrawOneOf, SwitchedOffAtRestEndsNoDrag) {
+    ChoiceFixture f;
+    f.AddStep(1);
+    DragCounter drags(*f.tool);
+    f.Start();
+    f.Press(kHome);
+    f.MoveTo(f.Over(1));
+    f.Release();
+    ASSERT_EQ(drags.ended, 1);
+
+    f.tool->Owner().SetActive(false);
+    EXPECT_EQ(drags.ended, 1);
+    EXPECT_EQ(f.tool->Owner().Position(), kHome);
 }
 
 }  // namespace

@@ -209,6 +209,35 @@ TEST(DraggableItem, FollowsThePointerAndSpringsBackHomeWhereverItIsDropped) {
     EXPECT_EQ(f.controller->CurrentStepIndex, 0);
 }
 
+// A panel opened over the table: the prop takes no press, and a prop already in hand stops following
+// the finger until the panel goes.
+TEST(DraggableItem, WhileInputIsBlockedItIsNeitherPickedUpNorMoved) {
+    PropFixture f;
+    auto& panel = f.AddPanel("Blocker");
+    int started = 0;
+    f.prop->DragStarted().Add([&](game::NewScripts::IDraggable&) { ++started; });
+    f.Start();
+    panel.Set(true, false);
+    f.Press(f.home + glm::vec3(0.2f, 0, 0));
+    EXPECT_EQ(f.prop->Owner().Position(), f.home);
+    EXPECT_EQ(f.main->GetSortingOrder(), 6);
+    EXPECT_EQ(started, 0);
+    f.Release();
+
+    panel.Set(false, false);
+    f.Press(f.home);
+    f.MoveTo({1, 1, 0});
+    panel.Set(true, false);
+    f.MoveTo({-3, 2, 0});
+    f.MoveTo({-4, 3, 0});
+    EXPECT_NEAR(f.prop->Owner().Position().x, 1.0f, 0.02f) << "stays where the block found it";
+    EXPECT_NEAR(f.prop->Owner().Position().y, 1.0f, 0.02f);
+    panel.Set(false, false);
+    f.MoveTo({-3, 2, 0});
+    EXPECT_NEAR(f.prop->Owner().Position().x, -3.0f, 0.02f) << "follows again once the panel is gone";
+    EXPECT_EQ(started, 1);
+}
+
 TEST(DraggableItem, AReleaseWhileInputIsBlockedLeavesItRaisedUntilAFreeOne) {
     PropFixture f;
     auto& panel = f.AddPanel("Blocker");

@@ -9,6 +9,7 @@ namespace {
 
 using game::LevelActions::ActionTypes::Reveal::DragToRevealSprite;
 using game::LevelActions::ActionTypes::Reveal::RevealSounds;
+using Strings = std::vector<std::string>;
 
 // A sponge at (-5, 0) whose brush point is its own centre, over a 4x4 area at the origin that shows a
 // clean plate through the reveal material.
@@ -104,6 +105,58 @@ TEST(DragToRevealSprite, OutsideItsStepTheToolFollowsButRevealsNothing) {
     EXPECT_NEAR(f.sponge->Owner().Position().x, 0.5f, 0.01f);
     EXPECT_EQ(f.sponge->RevealProgress(), 0.0f);
 }
+
+struct SwitchOffCase {
+    const char* name;
+    bool held;
+};
+
+void PrintTo(const SwitchOffCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DragToRevealSpriteSwitchedOff : public ::testing::TestWithParam<SwitchOffCase> {};
+
+// The stage ends with the sponge in hand: it is put down as by a release. Lying at home, it has no
+// drag to end.
+TEST_P(DragToRevealSpriteSwitchedOff, PutsTheToolDownOnlyWhenItWasHeld) {
+    const SwitchOffCase& c = GetParam();
+    RevealFixture f;
+    int ended = 0;
+    f.sponge->DragEnded().Add([&](game::NewScripts::IDraggable&) { ++ended; });
+    f.Start();
+    if (c.held) {
+        f.PickUpOntoThePlate();
+        f.Hold(30);
+        ASSERT_GT(f.sounds->QueuedSounds(), 0u);
+    }
+    const size_t rubbing = f.sounds->QueuedSounds();
+    const size_t soundsBefore = f.audio->clipsPlayed.size();
+
+    f.sponge->Owner().SetActive(false);
+
+    EXPECT_EQ(ended, c.held ? 1 : 0);
+    EXPECT_EQ(f.sponge->Owner().Position(), glm::vec3(-5, 0, 0));
+    EXPECT_EQ(f.sponge->spriteRenderer->GetSortingOrder(), 5);
+    EXPECT_FALSE(f.sponge->_boundsCollider->Enabled());
+    EXPECT_EQ(f.sounds->QueuedSounds(), 0u);
+    EXPECT_EQ(f.Stops(), rubbing) << "the reveal sounds of the hold are cut";
+    const Strings dropped = c.held ? Strings{"drop"} : Strings{};
+    EXPECT_EQ(
+        Strings(f.audio->clipsPlayed.begin() + static_cast<long>(soundsBefore), f.audio->clipsPlayed.end()),
+        dropped);
+    EXPECT_FALSE(f.sponge->IsCompleted());
+
+    // Already put down, the sponge ends no second drag when the finger lifts.
+    const Strings afterTheSwitchOff = f.audio->clipsPlayed;
+    f.Release();
+    EXPECT_EQ(ended, c.held ? 1 : 0);
+    EXPECT_EQ(f.audio->clipsPlayed, afterTheSwitchOff) << "no second drop sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DragToRevealSpriteSwitchedOff,
+                         ::testing::Values(SwitchOffCase{"WhileHeld", true}, SwitchOffCase{"AtRest", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RevealSounds, OfTenRevealSoundsTheLastNineAreStoppedAtTheRelease) {
     RevealFixture f;

@@ -130,6 +130,30 @@ TEST(AfterStepReactions, TheTargetComesOutAboveTheWholeGroup) {
     EXPECT_EQ(crumbs.GetSortingOrder(), std::numeric_limits<int>::min() + 1);
 }
 
+// A group already at the top order: there is no order above it, so the target shares the top one
+// instead of wrapping round to the bottom of the table.
+TEST(AfterStepReactions, AGroupAtTheHighestOrderPutsTheTargetAtTheHighestOrderToo) {
+    DragFixture f;
+    auto& completable = f.root->CreateChild("Step").AddComponent<TestCompletable>();
+    auto& groupObject = f.root->CreateChild("Group");
+    auto& group = groupObject.AddComponent<reactions::SpriteRenderersGroup>();
+    for (int order : {3, std::numeric_limits<int>::max()}) {
+        auto& renderer = groupObject.CreateChild("R").AddComponent<engine::SpriteRenderer>();
+        renderer.SetSortingOrder(order);
+        group._spriteRenderers.push_back(HandleOf(renderer));
+    }
+    auto& lid = f.root->CreateChild("Lid").AddComponent<engine::SpriteRenderer>();
+    lid.Owner().SetActive(false);
+    auto& above = AddReaction<reactions::EnableAndSetMaxSortingAfterStep>(f, completable);
+    above._group = HandleOf(group);
+    above._target = HandleOf(lid);
+    f.Start();
+
+    completable.Complete();
+    EXPECT_EQ(lid.GetSortingOrder(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(lid.Owner().ActiveSelf());
+}
+
 TEST(AfterStepReactions, TheNextStageComesBehindSmoke) {
     DragFixture f;
     f.AddTier();

@@ -136,40 +136,79 @@ TEST(SlerpAngles, TurnsTheDirectionAndStretchesTheLength) {
     EXPECT_EQ(SlerpAngles({0, 0, 10}, {0, 0, 90}, 2.0f), glm::vec3(0, 0, 90));
 }
 
-// What goes away in the middle of a wait: the action's own object, or the waiting step's.
-class WaitDestroyedMidRun : public ::testing::TestWithParam<bool> {};
+enum class ActionKind { Wait, Timer };
+enum class WhatGoes { TheAction, TheWaitingStep, TheLevel };
+
+struct MidRunCase {
+    const char* name;
+    ActionKind action;
+    WhatGoes goes;
+};
+
+void PrintTo(const MidRunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// What goes away in the middle of a wait: the action's own object, the waiting step's, or the level.
+class WaitDestroyedMidRun : public ::testing::TestWithParam<MidRunCase> {};
 
 TEST_P(WaitDestroyedMidRun, NeverCompletesAndStopsItsLoop) {
-    bool destroyTheStep = GetParam();
+    const MidRunCase& c = GetParam();
     WaitFixture f;
     auto& first = f.AddStep(0);
     auto& object = f.root->CreateChild("Pot");
-    auto& action = object.AddComponent<WaitAction>();
-    action._workingSound = WaitFixture::Clip("simmer");
-    action._endSound = WaitFixture::Clip("ding");
-    auto& stepObject = destroyTheStep ? f.root->CreateChild("Waiting") : object;
+    game::LevelActions::ActionTypes::ContinuousAction* action = nullptr;
+    if (c.action == ActionKind::Wait) {
+        auto& wait = object.AddComponent<WaitAction>();
+        wait._workingSound = WaitFixture::Clip("simmer");
+        wait._endSound = WaitFixture::Clip("ding");
+        action = &wait;
+    } else {
+        auto& timer = object.AddComponent<WaitTimerAction>();
+        timer._workingSound = WaitFixture::Clip("simmer");
+        timer._endSound = WaitFixture::Clip("ding");
+        action = &timer;
+    }
+    auto& stepObject = c.goes == WhatGoes::TheWaitingStep ? f.root->CreateChild("Waiting") : object;
     auto& wait = stepObject.AddComponent<WaitContinuousAction>();
     wait.stepId = 1;
-    wait._action = engine::HandleOf<game::LevelActions::ActionTypes::ContinuousAction>(&action);
+    wait._action = engine::HandleOf(action);
     f.controller->_draggableItems.push_back(engine::HandleOf<game::NewScripts::StepItem>(&wait));
+    int completions = 0;
+    wait.Completed().Add([&] { ++completions; });
     f.AddStep(2);
     f.Start();
     first.Finish();
     f.RunFor(1.0);
-    if (destroyTheStep)
-        stepObject.Destroy();
-    else
-        action.Destroy();
-    f.RunFor(3.0);
-    EXPECT_EQ(f.controller->CurrentStepIndex, 1);
-    EXPECT_TRUE(f.audio->clipsPlayed.empty());
-    if (!destroyTheStep) {
-        EXPECT_EQ(f.audio->Count("Stop"), 1u) << "no simmer left playing";
+    ASSERT_EQ(f.audio->clipsStarted, Strings{"simmer"});
+    ASSERT_EQ(f.audio->Count("Stop"), 0u);
+    switch (c.goes) {
+        case WhatGoes::TheAction:
+            action->Destroy();
+            break;
+        case WhatGoes::TheWaitingStep:
+            stepObject.Destroy();
+            break;
+        case WhatGoes::TheLevel:
+            f.world.ReplaceScene(f.world.NewScene("NextLevel"));
+            break;
     }
+    f.RunFor(3.0);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(f.audio->clipsPlayed.empty()) << "no end sound";
+    EXPECT_EQ(f.audio->Count("Stop"), 1u) << "no simmer left playing";
+    EXPECT_EQ(f.HapticsPlayed(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WaitDestroyedMidRun, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TheWaitingStep" : "TheAction"; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaitDestroyedMidRun,
+    ::testing::Values(MidRunCase{"TheAction", ActionKind::Wait, WhatGoes::TheAction},
+                      MidRunCase{"TheWaitingStep", ActionKind::Wait, WhatGoes::TheWaitingStep},
+                      MidRunCase{"TheLevel", ActionKind::Wait, WhatGoes::TheLevel},
+                      MidRunCase{"TheTimerAction", ActionKind::Timer, WhatGoes::TheAction},
+                      MidRunCase{"TheTimersWaitingStep", ActionKind::Timer, WhatGoes::TheWaitingStep},
+                      MidRunCase{"TheTimersLevel", ActionKind::Timer, WhatGoes::TheLevel}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A step finished inside an announcement announces the next one while the first announcement is
 // still going round: the waiting step hears both while it is current and must start only once.

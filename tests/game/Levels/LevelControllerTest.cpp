@@ -324,6 +324,50 @@ TEST(LevelController, FinalWaitingStepPausesTheClockWhenItBegins) {
     EXPECT_EQ(f.clock->PauseHostCount(), 1u);
 }
 
+enum class StepKind { Gesture, Waiting };
+
+struct FinalStepCase {
+    const char* name;
+    std::vector<StepKind> steps;  // step ids 0, 1, ... in this order; step 0 is a gesture
+    bool stopsTheClock;           // when step 1 begins
+};
+
+void PrintTo(const FinalStepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClockAtTheNextStep : public ::testing::TestWithParam<FinalStepCase> {};
+
+// The clock stops only when the step that begins is both the final one and a waiting one: the player
+// has nothing left to do against the time.
+TEST_P(ClockAtTheNextStep, StopsOnlyForAFinalWaitingStep) {
+    const FinalStepCase& c = GetParam();
+    LevelFixture f;
+    std::vector<TestStep*> gestures;
+    for (size_t id = 0; id < c.steps.size(); ++id) {
+        if (c.steps[id] == StepKind::Gesture) {
+            gestures.push_back(&f.AddStep(static_cast<int>(id)));
+            continue;
+        }
+        auto& wait = f.root->CreateChild("Wait" + std::to_string(id))
+                         .AddComponent<game::LevelActions::ActionTypes::WaitContinuousAction>();
+        wait.stepId = static_cast<int>(id);
+        f.controller->_draggableItems.push_back(engine::HandleOf<game::NewScripts::StepItem>(&wait));
+    }
+    f.Start();
+    gestures.front()->Finish();
+    EXPECT_EQ(f.clock->PauseHostCount(), c.stopsTheClock ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClockAtTheNextStep,
+    ::testing::Values(FinalStepCase{"AFinalWaitingStep", {StepKind::Gesture, StepKind::Waiting}, true},
+                      FinalStepCase{"AFinalGestureStep", {StepKind::Gesture, StepKind::Gesture}, false},
+                      FinalStepCase{"AWaitingStepBeforeTheFinalOne",
+                                    {StepKind::Gesture, StepKind::Waiting, StepKind::Gesture},
+                                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LevelClock, AHostDestroyedWhileHoldingThePauseNoLongerCounts) {
     LevelFixture f;
     auto& host = f.root->CreateChild("Host").AddComponent<engine::SpriteRenderer>();

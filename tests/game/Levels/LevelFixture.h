@@ -64,9 +64,16 @@ struct FakeSaveLoadService : game::SaveLoad::Contracts::ISaveLoadService {
         written.push_back(type.ToJson(data));
         if (alsoWriteTo) alsoWriteTo->SaveRecord(type, data);
     }
+    // While set, asynchronous saves stay on their way until it is cleared, as a slow disk's would.
+    bool holdAsyncWrites = false;
+    size_t asyncWritesFinished = 0;
     engine::Task<> SaveRecordAsync(const game::SaveLoad::Contracts::RecordType& type, const void*) override {
         saves.push_back(type.Name);
-        co_return;
+        if (holdAsyncWrites) {
+            auto released = [this] { return !holdAsyncWrites; };
+            co_await engine::WaitUntil(released);
+        }
+        ++asyncWritesFinished;
     }
     engine::Task<std::shared_ptr<void>> LoadRecordAsync(
         const game::SaveLoad::Contracts::RecordType&) override {

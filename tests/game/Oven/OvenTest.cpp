@@ -150,6 +150,40 @@ TEST(Oven, BakedItRingsBuzzesTurnsTheDialOnceAndCompletesItsStepOnce) {
     EXPECT_EQ(f.started, 1);
 }
 
+struct DialCase {
+    const char* name;
+    float heldSeconds;    // at one full turn a second
+    float expectedAngle;  // the arrow starts at 30 degrees
+};
+
+void PrintTo(const DialCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OvenDial : public ::testing::TestWithParam<DialCase> {};
+
+// The arrow sweeps clockwise (its angle falling) through one full turn as the oven bakes.
+TEST_P(OvenDial, TurnsClockwiseWithTheProgress) {
+    const DialCase& c = GetParam();
+    OvenFixture f;
+    f.oven->_addProgressPerSecond = 1.0f;
+    f.oven->_loseProgressPerSecond = 0.0f;
+    f.Start();
+    f.Light();
+    f.Hold();
+    f.RunSeconds(c.heldSeconds);
+    ASSERT_NEAR(f.oven->CurrentProgress(), c.heldSeconds, 0.02f);
+    const float expected = 30.0f - 360.0f * f.oven->CurrentProgress();
+    EXPECT_NEAR(f.arrow->EulerAngles().z,
+                engine::EulerFromRotation(engine::RotationFromEuler({0, 0, expected})).z, 0.5f);
+    EXPECT_NEAR(f.arrow->EulerAngles().z, c.expectedAngle, 8.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OvenDial,
+                         ::testing::Values(DialCase{"AQuarterBaked", 0.25f, -60.0f},
+                                           DialCase{"ThreeQuartersBaked", 0.75f, 120.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Oven, SwitchedOffAndOnItPlaysOneWorkingLoop) {
     OvenFixture f;
     f.Start();

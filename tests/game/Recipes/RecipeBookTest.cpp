@@ -206,6 +206,22 @@ TEST(RecipeBook, TheBookStaysShutInAStageWithoutAPage) {
     EXPECT_FALSE(f.view->Page(0)->Owner().ActiveSelf());
 }
 
+// The book goes (a level's book replaced while its button stays): the button no longer calls it.
+TEST(RecipeBook, ABookDestroyedLeavesItsButtonWithoutItsListener) {
+    RecipeFixture f(5, 0);
+    f.Start();
+    f.world.RunFrames(1);
+    const size_t withTheBook = f.bookButton->ClickListenerCount();
+    ASSERT_GE(withTheBook, 1u);
+    f.book->Destroy();
+    f.world.RunFrames(1);
+    ASSERT_EQ(f.bookButton->ClickListenerCount(), withTheBook - 1) << "a click would call the destroyed book";
+    f.bookButton->Click();
+    f.world.RunFrames(1);
+    EXPECT_EQ(f.PagesShown(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(f.audio->Count("Play:OpenBook"), 0u);
+}
+
 TEST(RecipeBook, OpensAndClosesQuietlyOnceTheAudioServiceIsGone) {
     RecipeFixture f(5, 2);
     f.Start();

@@ -246,5 +246,42 @@ TEST(BaseTutorial, TheCompletionIsInTheRecordBeforeItsSaveStarts) {
     EXPECT_EQ(f.holder->TutorialData->TutorialsCompleted->size(), 1u);
 }
 
+struct WhatGoesCase {
+    const char* name;
+    bool wholeLevel;  // else only the tutorial's object
+};
+
+void PrintTo(const WhatGoesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TutorialSaveOnItsWay : public ::testing::TestWithParam<WhatGoesCase> {};
+
+// The completion's save is the project's: a level that ends (or a tutorial that goes) while the write
+// is still on its way does not cut it off, or the tutorial would show again at the next start.
+TEST_P(TutorialSaveOnItsWay, FinishesAfterTheTutorialIsGone) {
+    TutorialFixture f;
+    auto& tutorial = f.AddTutorial<game::Tutorials::SwipesRollOverTutorial>();
+    f.StartAt(0);
+    f.saves->holdAsyncWrites = true;
+    tutorial.MarkCompleted();
+    ASSERT_EQ(f.saves->Count("TutorialData"), 1u);
+    if (GetParam().wholeLevel)
+        f.world.ReplaceScene(f.world.NewScene("NextLevel"));
+    else
+        tutorial.Owner().Destroy();
+    f.world.RunFrames(2);
+    EXPECT_EQ(f.saves->asyncWritesFinished, 0u);
+
+    f.saves->holdAsyncWrites = false;
+    f.world.RunFrames(2);
+    EXPECT_EQ(f.saves->asyncWritesFinished, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TutorialSaveOnItsWay,
+                         ::testing::Values(WhatGoesCase{"TheLevelEnds", true},
+                                           WhatGoesCase{"TheTutorialGoes", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tutorialtest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Errors.h"
@@ -199,5 +200,62 @@ TEST(RoutineObject, ARunnerDestroyedMidRunEndsTheRunAndLeavesNothingToStopOrStar
     EXPECT_FALSE(routine.IsProcessing());
     EXPECT_EQ(finished, 0);
 }
+
+enum class RunEnd { ReachesItsEnd, Fails, IsStopped, IsRestarted };
+
+struct RunEndCase {
+    const char* name;
+    RunEnd end;
+    bool finishes;  // raises Finished once per run
+};
+
+void PrintTo(const RunEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RoutineRunnerAfterARun : public ::testing::TestWithParam<RunEndCase> {};
+
+// Each run lives under a child object of the runner; however the run ends, its child goes with it, so a
+// runner used all level long does not pile up objects.
+TEST_P(RoutineRunnerAfterARun, KeepsNoObjectForAnEndedRun) {
+    const RunEndCase& c = GetParam();
+    engine::Log::SetConsoleEnabled(false);
+    engine::LogCapture log;
+    engine::World world;
+    engine::TaskScheduler::Of(world);
+    auto scene = world.NewScene("S");
+    engine::Object& host = scene->CreateObject("Runner");
+    auto& runner = host.AddComponent<Routines::RoutineRunner>();
+    world.ReplaceScene(std::move(scene));
+    Routines::RoutineObject routine(engine::HandleOf(runner), [&]() -> engine::Task<> {
+        co_await engine::NextFrame();
+        if (c.end == RunEnd::Fails) throw engine::InvalidOperationException("the pan is gone");
+        co_await engine::NextFrame();
+    });
+    int finished = 0;
+    routine.Finished.Add([&] { ++finished; });
+
+    for (int run = 0; run < 3; ++run) {
+        routine.Start();
+        ASSERT_EQ(host.ChildCount(), 1u);
+        if (c.end == RunEnd::IsStopped) routine.Stop();
+        if (c.end == RunEnd::IsRestarted) routine.Start();
+        world.RunFrames(4);
+        EXPECT_EQ(host.ChildCount(), 0u) << "after run " << run;
+    }
+    EXPECT_EQ(finished, c.finishes ? 3 : 0);
+    const bool failureLogged = std::any_of(log.Lines().begin(), log.Lines().end(), [](const auto& line) {
+        return line.level == engine::LogLevel::Error &&
+               line.Full().find("the pan is gone") != std::string::npos;
+    });
+    EXPECT_EQ(failureLogged, c.end == RunEnd::Fails) << "a failed run is still reported";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoutineRunnerAfterARun,
+                         ::testing::Values(RunEndCase{"ReachingItsEnd", RunEnd::ReachesItsEnd, true},
+                                           RunEndCase{"Failing", RunEnd::Fails, false},
+                                           RunEndCase{"Stopped", RunEnd::IsStopped, false},
+                                           RunEndCase{"Restarted", RunEnd::IsRestarted, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,7 +79,8 @@ void DragToRevealSprite::MouseDrag() {
 }
 
 void DragToRevealSprite::MouseUp() {
-    if (IsCompleted()) return;
+    // Already put down by a switch-off, the tool ends no second drag when the finger lifts.
+    if (IsCompleted() || !_held) return;
     _held = false;
     PutDownByList(*this, _originalPosition, _children, DefaultSortingOrder);
     if (auto* sounds = _sounds.Get()) {

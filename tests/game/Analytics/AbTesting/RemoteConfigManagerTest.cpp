@@ -169,6 +169,57 @@ INSTANTIATE_TEST_SUITE_P(Texts, RemoteConfigUnusable,
                          ::testing::Values(R"({"InterstitialType": )", "", "not json", R"(["LevelStart"])",
                                            R"("BeforeFinalDish")", "{} {}"));
 
+// Nested arrays `levels` deep in all, the object itself counting as the first, under `member`.
+std::string NestedConfig(const std::string& member, int levels, const std::string& container = "[]") {
+    const int inner = levels - 1;
+    std::string open = container == "[]" ? "[" : "{\"a\":";
+    std::string close = container == "[]" ? "]" : "}";
+    std::string text = R"({"InterstitialType": "BeforeFinalDish", ")" + member + "\": ";
+    text.reserve(text.size() + static_cast<size_t>(inner) * (open.size() + close.size()) + 2);
+    for (int i = 0; i < inner; ++i)
+        text += open;
+    text += container == "[]" ? "" : "0";
+    for (int i = 0; i < inner; ++i)
+        text += close;
+    return text + "}";
+}
+
+struct NestingCase {
+    const char* name;
+    std::string member;
+    int levels;
+    std::string container;
+    bool read;
+};
+
+void PrintTo(const NestingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RemoteConfigNesting : public RemoteConfig, public ::testing::WithParamInterface<NestingCase> {};
+
+// A configuration nested deeper than any save file may be is refused whole before anything reads it:
+// a value 100,000 deep would otherwise exhaust the stack at every start.
+TEST_P(RemoteConfigNesting, IsReadUpToSixtyFourLevelsAndRefusedBeyond) {
+    const NestingCase& c = GetParam();
+    Read(NestedConfig(c.member, c.levels, c.container));
+    EXPECT_EQ(engine::EnumToString(manager.InterstitialType()), c.read ? "BeforeFinalDish" : "LevelStart");
+    EXPECT_EQ(log.Contains(LogLevel::Error,
+                           "Remote configuration nests deeper than 64 levels, keeping the defaults"),
+              !c.read);
+    for (const auto& line : log.Lines())
+        EXPECT_LT(line.Full().size(), 200u) << "the text itself is not logged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoteConfigNesting,
+    ::testing::Values(NestingCase{"SixtyFourLevels", "LevelsOrderJson", 64, "[]", true},
+                      NestingCase{"SixtyFiveLevels", "LevelsOrderJson", 65, "[]", false},
+                      NestingCase{"SixtyFiveLevelsOfObjects", "LevelsOrderJson", 65, "{}", false},
+                      NestingCase{"SixtyFiveLevelsInAMemberNobodyReads", "Unknown", 65, "[]", false},
+                      NestingCase{"AHundredThousandLevels", "LevelsOrderJson", 100000, "[]", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RemoteConfig, FailingServiceIsLoggedAndChangesNothing) {
     struct Failing : engine::sdk::FakeGameAnalytics {
         std::string GetRemoteConfigsContentAsString() const override { throw std::runtime_error("offline"); }
