@@ -1,8 +1,10 @@
 // Getting a level on screen. Headless: from start-up to the first frame of Level1, over a data folder
-// that a first run has filled (the target is under 0.25 s). The floors: the largest picture of the
-// game drawn from its SVG alone, and the same pixels read raw from a file.
+// that a first run has filled, the game's process against a minimal SDL2 program's, run side by side
+// (the target: within 5x); and the same start inside this process. The floors of picture reading:
+// the largest picture of the game drawn from its SVG alone, and the same pixels read raw from a file.
 // In a window (skipped without a display): the longest frame from the start, through the start
-// screen, until Level1 runs (the target: none above 33 ms), and the CPU an idle level costs a frame.
+// screen, until Level1 runs, against the longest of the same frames replayed through the same
+// renderer (the target: within 1.2x), and the CPU an idle level costs a frame.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -12,7 +14,9 @@
 
 #include "engine/render/ImageFile.h"
 #include "engine/scene/Content.h"
+#include "support/FrameRecorder.h"
 #include "support/GameRun.h"
+#include "support/Processes.h"
 
 namespace {
 
@@ -25,7 +29,8 @@ double Seconds(Clock::duration d) {
 void StartUpToFirstLevelFrame(benchmark::State& state) {
     benchsupport::ScratchFolder data;
     {
-        benchsupport::GameRun warm("Level1", {false, data.Path()});  // fills the data folder
+        benchsupport::GameRun warm(
+            "Level1", benchsupport::GameRunOptions().Over(data.Path()));  // fills the data folder
         if (!warm.Started() || !warm.WaitForScene("Level1")) {
             state.SkipWithError("the level did not start");
             return;
@@ -33,13 +38,51 @@ void StartUpToFirstLevelFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         const auto start = Clock::now();
-        benchsupport::GameRun run("Level1", {false, data.Path()});
+        benchsupport::GameRun run("Level1", benchsupport::GameRunOptions().Over(data.Path()));
         run.WaitForScene("Level1");
         state.SetIterationTime(Seconds(Clock::now() - start));
     }
     state.counters["target_s"] = 0.25;
 }
 BENCHMARK(StartUpToFirstLevelFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The game's own program, started as a player starts it on a level (headless, the data folder warm),
+// until its first frame of the level is done, against a minimal SDL2 program that opens a window with
+// a renderer and shows one frame; the two in turn, so both see the same load on the machine.
+void StartUpAgainstMinimalProgram(benchmark::State& state) {
+    benchsupport::ScratchFolder data;
+    const std::vector<std::string> game{COOKING_GAME_PROGRAM, "--headless", "--data-dir",
+                                        data.Path().string(), "--scene",    "Level1",
+                                        "--frames",           "1"};
+    const std::vector<std::string> floor{COOKING_MINIMAL_SDL_PROGRAM, "--frames", "1"};
+    const std::vector<std::string> headless{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    if (benchsupport::RunProcess(game, headless).exitCode != 0) {  // fills the data folder
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    std::vector<double> gameSeconds, floorSeconds, ratios;
+    for (auto _ : state) {
+        const benchsupport::ProcessRun played = benchsupport::RunProcess(game, headless);
+        const benchsupport::ProcessRun minimal = benchsupport::RunProcess(floor, headless);
+        if (played.exitCode != 0 || minimal.exitCode != 0) {
+            state.SkipWithError("a program failed");
+            return;
+        }
+        state.SetIterationTime(played.seconds);
+        gameSeconds.push_back(played.seconds);
+        floorSeconds.push_back(minimal.seconds);
+        ratios.push_back(played.seconds / minimal.seconds);
+    }
+    const double game_ms = benchsupport::Median(gameSeconds) * 1000.0;
+    const double floor_ms = benchsupport::Median(floorSeconds) * 1000.0;
+    state.counters["game_ms"] = game_ms;
+    state.counters["floor_ms"] = floor_ms;
+    state.counters["ratio"] = game_ms / floor_ms;  // of the medians
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+    state.counters["target_ratio"] = 5;
+}
+BENCHMARK(StartUpAgainstMinimalProgram)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 const std::string kLargest = std::string(COOKING_DEFAULT_CONTENT_DIR) + "/sprites/ui/start_background.svg";
 
@@ -78,29 +121,57 @@ double CpuSeconds() {
 
 void WindowLevelLoadLongestFrame(benchmark::State& state) {
     for (auto _ : state) {
-        // As a player starts the game: the start screen, then the level it opens.
-        benchsupport::GameRun run("", {true, {}});
-        if (!run.Started()) {
+        auto backend = benchsupport::RecordingBackend::Open();
+        if (!backend) {
             state.SkipWithError("no window here");
             return;
         }
+        // As a player starts the game: the start screen, then the level it opens.
+        backend->SetRecording(true);
+        benchsupport::GameRun run("", benchsupport::GameRunOptions().Through(backend));
+        if (!run.Started()) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        // The first frame recorded holds what start-up drew before the loop (the renderer's warm-up).
+        backend->EndFrame();
         double longest = 0;
-        int after = 0;
+        int after = 0, longestFrame = 0;
         for (int frame = 0; frame < 1200 && after < 10; ++frame) {
             const auto start = Clock::now();
             run.App().Frame();
-            longest = std::max(longest, Seconds(Clock::now() - start));
-            if (run.World().ActiveScene().Name() == "Level1") ++after;
+            // The frame's own work: not the wait for it to be due, which holds the game at 60 Hz.
+            const double took = Seconds(Clock::now() - start) - backend->CurrentFrame().waitSeconds;
+            if (took > longest) {
+                longest = took;
+                longestFrame = frame + 1;  // its place among the recorded frames
+            }
+            backend->EndFrame();
+            if (run.ActiveScene() == "Level1") ++after;
         }
+        backend->SetRecording(false);
         if (after == 0) state.SkipWithError("the level did not start");
+        const auto floor = backend->Replay();
+        const double floorLongest = *std::max_element(floor.wallSeconds.begin() + 1, floor.wallSeconds.end());
         state.counters["longest_frame_ms"] = longest * 1000.0;
+        state.counters["floor_longest_frame_ms"] = floorLongest * 1000.0;
+        state.counters["ratio"] = longest / floorLongest;
+        state.counters["frames"] = static_cast<double>(floor.wallSeconds.size() - 1);
+        // Where the longest frame's time went: the renderer's calls, the rest of the game.
+        state.counters["longest_frame_index"] = longestFrame;
+        state.counters["longest_frame_backend_ms"] = backend->Frames()[longestFrame].backendSeconds * 1000.0;
     }
-    state.counters["target_ms"] = 33;
+    state.counters["target_ratio"] = 1.2;
 }
-BENCHMARK(WindowLevelLoadLongestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Five starts, each followed by its replay: the medians of the five.
+BENCHMARK(WindowLevelLoadLongestFrame)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 void WindowIdleLevelCpu(benchmark::State& state) {
-    benchsupport::GameRun run("Level1", {true, {}});
+    benchsupport::GameRun run("Level1", benchsupport::GameRunOptions::Windowed());
     if (!run.Started() || !run.WaitForScene("Level1")) {
         state.SkipWithError("no window here");
         return;

@@ -1,8 +1,10 @@
-// Memory. The peak resident size of the game in a window through its first three levels, beside the
-// floor: a minimal SDL2 program (a window, a renderer, cleared and presented). And the heap over 100
-// level loads, which must stay flat: a level's pictures go with the last scene that shows them.
-// Peaks are the process's high-water mark, reset at the start of the benchmark, so run each alone
-// (--benchmark_filter=NAME) for figures that do not carry an earlier benchmark's memory.
+// Memory. The peak resident size of the game in a window through its first three levels, against
+// the floor: a minimal SDL2 program (a window, a renderer, a picture drawn and presented), each in a
+// process of its own, side by side (the target: within 1.5x). The same inside this process beside an
+// in-process floor. And the heap over 100 level loads, which must stay flat: a level's pictures go
+// with the last scene that shows them. In-process peaks are the process's high-water mark, reset at
+// the start of the benchmark, so run each alone (--benchmark_filter=NAME) for figures that do not
+// carry an earlier benchmark's memory.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -12,7 +14,9 @@
 #include <vector>
 
 #include "engine/scene/Content.h"
+#include "floors/MinimalFrames.h"
 #include "support/GameRun.h"
+#include "support/Processes.h"
 
 namespace {
 
@@ -50,7 +54,7 @@ void WindowPeakThroughThreeLevels(benchmark::State& state) {
     for (auto _ : state) {
         const double before = StatusMiB("VmRSS");
         ResetPeak();
-        benchsupport::GameRun run("Level1", {true, {}});
+        benchsupport::GameRun run("Level1", benchsupport::GameRunOptions::Windowed());
         if (!run.Started() || !run.WaitForScene("Level1")) {
             state.SkipWithError("no window here");
             return;
@@ -63,6 +67,59 @@ void WindowPeakThroughThreeLevels(benchmark::State& state) {
     }
 }
 BENCHMARK(WindowPeakThroughThreeLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The game alone in its process, as WindowPeakThroughThreeLevels plays it: `--child=three-levels
+// DATA_FOLDER`. Exits 0 when all three levels ran.
+[[maybe_unused]] const bool threeLevelsRole =
+    benchsupport::RegisterChildRole("three-levels", [](const std::vector<std::string>& args) {
+        if (args.size() != 1) return 2;
+        benchsupport::GameRun run("Level1", benchsupport::GameRunOptions::Windowed().Over(args[0]));
+        if (!run.Started() || !run.WaitForScene("Level1")) return 1;
+        run.Frames(60);
+        for (const char* level : kLevels) {
+            LoadAndWait(run, level);
+            if (run.ActiveScene() != level) return 1;
+        }
+        benchsupport::ReportPeak();
+        return 0;
+    });
+
+void WindowPeakAgainstMinimalProgram(benchmark::State& state, bool warm) {
+    benchsupport::ScratchFolder data;
+    const std::vector<std::string> game{benchsupport::ThisProgram(), "--child=three-levels",
+                                        data.Path().string()};
+    // The floor clears and shows its window; the second one draws a small picture too, which makes a
+    // software renderer build its textured drawing code.
+    const std::vector<std::string> cleared{COOKING_MINIMAL_SDL_PROGRAM, "--frames", "60", "--report-peak"};
+    std::vector<std::string> withPicture = cleared;
+    withPicture.push_back("--picture");
+    if (warm && benchsupport::RunProcess(game).exitCode != 0) {  // the pictures drawn into the cache
+        state.SkipWithError("no window here");
+        return;
+    }
+    for (auto _ : state) {
+        if (!warm) std::filesystem::remove_all(data.Path() / "picture-cache");
+        const benchsupport::ProcessRun played = benchsupport::RunProcess(game);
+        const benchsupport::ProcessRun floor = benchsupport::RunProcess(cleared);
+        const benchsupport::ProcessRun drawing = benchsupport::RunProcess(withPicture);
+        if (played.exitCode != 0 || floor.peakMiB <= 0 || drawing.peakMiB <= 0) {
+            state.SkipWithError("no window here");
+            return;
+        }
+        state.counters["peak_mib"] = played.peakMiB;
+        state.counters["floor_peak_mib"] = floor.peakMiB;
+        state.counters["floor_with_picture_peak_mib"] = drawing.peakMiB;
+        state.counters["ratio"] = played.peakMiB / floor.peakMiB;
+        state.counters["ratio_to_floor_with_picture"] = played.peakMiB / drawing.peakMiB;
+    }
+    state.counters["target_ratio"] = 1.5;
+}
+BENCHMARK_CAPTURE(WindowPeakAgainstMinimalProgram, FirstRun, false)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowPeakAgainstMinimalProgram, WarmCache, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor: what SDL2 and the graphics driver take for a window that is drawn. With a picture, one
 // small texture is drawn too, as every frame of the game does: a software renderer builds its textured
@@ -83,30 +140,8 @@ void WindowMinimalSdlProgram(benchmark::State& state, bool withPicture) {
             state.SkipWithError("no window here");
             return;
         }
-        SDL_Texture* picture = nullptr;
-        if (withPicture) {
-            constexpr int kSide = 64;
-            const std::vector<uint32_t> pixels(kSide * kSide, 0x80c08040u);
-            picture =
-                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-            if (picture) {
-                SDL_UpdateTexture(picture, nullptr, pixels.data(), kSide * 4);
-                SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-            }
-        }
-        for (int frame = 0; frame < 60; ++frame) {
-            SDL_SetRenderDrawColor(renderer, 40, 30, 20, 255);
-            SDL_RenderClear(renderer);
-            if (picture) {
-                const SDL_Color white{255, 255, 255, 255};
-                const SDL_Vertex corners[3] = {
-                    {{10, 10}, white, {0, 0}}, {{600, 10}, white, {1, 0}}, {{10, 600}, white, {0, 1}}};
-                SDL_RenderGeometry(renderer, picture, corners, 3, nullptr, 0);
-            }
-            SDL_RenderPresent(renderer);
-        }
+        floors::ShowMinimalFrames(renderer, 60, withPicture);
         state.counters["peak_mib"] = StatusMiB("VmHWM");
-        if (picture) SDL_DestroyTexture(picture);
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -118,7 +153,7 @@ BENCHMARK_CAPTURE(WindowMinimalSdlProgram, WithAPicture, true)->Iterations(1)->U
 // The heap after the 10th and the 100th level load (the three levels in turn); the target is no growth.
 void HundredLevelLoads(benchmark::State& state, bool window) {
     for (auto _ : state) {
-        benchsupport::GameRun run("Level1", {window, {}});
+        benchsupport::GameRun run("Level1", benchsupport::GameRunOptions::Windowed(window));
         if (!run.Started() || !run.WaitForScene("Level1")) {
             state.SkipWithError(window ? "no window here" : "the level did not start");
             return;

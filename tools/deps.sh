@@ -8,6 +8,7 @@ PACKAGES=(
   clang clang-format libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libglm-dev libtweeny-dev libcli11-dev
+  liblz4-dev xvfb
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )

@@ -35,8 +35,34 @@ private:
 
 struct GameRunOptions {
     bool window = false;
-    std::filesystem::path dataFolder;  // empty: a fresh one for this run
+    std::filesystem::path dataFolder;          // empty: a fresh one for this run
+    std::shared_ptr<engine::Backend> backend;  // null: the one the options ask for
+    std::string inputScript;                   // a pointer script to play (a level's solution)
+
+    static GameRunOptions Windowed(bool inWindow = true) {
+        GameRunOptions options;
+        options.window = inWindow;
+        return options;
+    }
+    GameRunOptions& Over(std::filesystem::path folder) {
+        dataFolder = std::move(folder);
+        return *this;
+    }
+    GameRunOptions& Through(std::shared_ptr<engine::Backend> screen) {
+        window = true;
+        backend = std::move(screen);
+        return *this;
+    }
+    GameRunOptions& Playing(std::string script) {
+        inputScript = std::move(script);
+        return *this;
+    }
 };
+
+// The solution script of a level, played as the tests play it.
+inline std::string SolutionOf(const std::string& level) {
+    return std::string(COOKING_DEFAULT_CONTENT_DIR) + "/scenes/" + level + ".solution";
+}
 
 class GameRun {
 public:
@@ -49,13 +75,14 @@ public:
         std::vector<std::string> args{"cooking-game", "--data-dir", _dataArg};
         if (!options.window) args.push_back("--headless");
         if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+        if (!options.inputScript.empty()) args.insert(args.end(), {"--input-script", options.inputScript});
         std::vector<const char*> argv;
         for (const auto& a : args)
             argv.push_back(a.c_str());
         engine::ParsedCommandLine parsed =
             engine::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
         engine::Log::SetConsoleEnabled(false);
-        _app = std::make_unique<engine::App>(parsed.options);
+        _app = std::make_unique<engine::App>(parsed.options, options.backend);
         _app->GetHooks().installGame = game::InstallGame;
         _app->GetHooks().showStartScene = game::ShowStartScene;
         _started = !_app->Start().has_value();
@@ -67,6 +94,7 @@ public:
     bool Started() const { return _started; }
     engine::App& App() { return *_app; }
     engine::World& World() { return _app->GetWorld(); }
+    std::string ActiveScene() { return World().ActiveScene().Name(); }
     // Frames until the named scene is the active one; false if it is not within `frames`.
     bool WaitForScene(const std::string& scene, int frames = 600) {
         for (int i = 0; i < frames && World().ActiveScene().Name() != scene; ++i)

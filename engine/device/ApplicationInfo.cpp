@@ -15,21 +15,28 @@ std::string DesktopApplicationInfo::Version() const {
     return COOKING_VERSION;
 }
 
+std::filesystem::path DesktopApplicationInfo::XdgFolder(const char* variable,
+                                                        const std::filesystem::path& underHome) const {
+    const char* xdg = _env(variable);
+    const char* home = _env("HOME");
+    // The XDG rules ignore a relative folder.
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / _options.gameFolder;
+    if (home && *home) return std::filesystem::path(home) / underHome / _options.gameFolder;
+    return std::filesystem::current_path() / _options.gameFolder;
+}
+
+std::filesystem::path DesktopApplicationInfo::CachePath() const {
+    // A chosen data folder (a test's, a second profile's) keeps its cache beside it: nothing of one
+    // run then reaches the user's own folders.
+    if (_options.dataDir) return *_options.dataDir;
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
 std::filesystem::path DesktopApplicationInfo::PersistentDataPath() const {
-    std::filesystem::path path;
-    if (_options.dataDir) {
-        path = *_options.dataDir;
-    } else {
-        const char* xdg = _env("XDG_DATA_HOME");
-        const char* home = _env("HOME");
-        // The XDG rules ignore a relative data home.
-        if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
-            path = std::filesystem::path(xdg) / _options.gameFolder;
-        else if (home && *home)
-            path = std::filesystem::path(home) / ".local" / "share" / _options.gameFolder;
-        else
-            path = std::filesystem::current_path() / _options.gameFolder;
-    }
+    const std::filesystem::path path =
+        _options.dataDir ? *_options.dataDir
+                         : XdgFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
     if (!_created) {
         _created = true;
         std::error_code error;

@@ -65,6 +65,7 @@ App::~App() {
     // The data folder may go with this run (tests use a temporary one), and the next run picks the
     // scale of its own screen.
     PicturePreparer::Shared().SetCache(PictureCache());
+    PicturePreparer::Shared().SetPixelsWaitUntilNeeded(false);
     SetPictureScale(1.0f);
 }
 
@@ -116,14 +117,17 @@ void App::InstallPlatformServices() {
 }
 
 void App::PreparePicturesAhead(Content& content) {
-    // Drawn pictures are kept in the data folder between runs.
+    // Drawn pictures are kept in the cache folder between runs.
     PicturePreparer& pictures = PicturePreparer::Shared();
     try {
-        pictures.SetCache(PictureCache(
-            _world->ProjectContainer().Resolve<IApplicationInfo>().PersistentDataPath() / "picture-cache"));
+        pictures.SetCache(PictureCache(_world->ProjectContainer().Resolve<IApplicationInfo>().CachePath() /
+                                       "picture-cache"));
     } catch (const std::exception& e) {
         Log::Warning(kTag, std::string("Pictures are not kept between runs: ") + e.what());
     }
+    // Headless, nothing is drawn until a frame is read (a screenshot): a picture's pixels wait in the
+    // cache until then, and a run that reads no frame reads none. A window sends them all ahead.
+    pictures.SetPixelsWaitUntilNeeded(_backend->IsHeadless());
     // A scene's pictures are drawn on worker threads before it is built. A window keeps showing the
     // current scene until they are ready; a headless run waits for them in the frame that loads the
     // scene, so its frames are the same on every run (the one switch file reads follow too).

@@ -1,8 +1,11 @@
 #include "engine/platform/HeadlessBackend.h"
 
 #include <algorithm>
+#include <future>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/tasks/WorkerPool.h"
 
 namespace engine {
 
@@ -32,7 +35,39 @@ void HeadlessBackend::Draw(const DrawList& list, Color clearColor) {
     ++_framesDrawn;
 }
 
+namespace {
+
+// Pictures whose pixels waited in the picture cache are read back now that a frame shows them, a few
+// at once on workers.
+void RestorePixelsOf(const DrawList& list) {
+    std::vector<Texture*> waiting;
+    for (const DrawItem& item : list.Items())
+        if (item.texture && !item.texture->HasPixels() &&
+            std::find(waiting.begin(), waiting.end(), item.texture.get()) == waiting.end())
+            waiting.push_back(item.texture.get());
+    if (waiting.empty()) return;
+    std::vector<std::future<void>> restored;
+    {
+        WorkerPool readers(std::min(waiting.size(), WorkerPool::BackgroundThreads()));
+        for (Texture* texture : waiting)
+            restored.push_back(readers.Post([texture] {
+                if (!texture->RestorePixels())
+                    Log::Error("HeadlessBackend", "texture '" + texture->Name() + "' has no pixels to draw");
+            }));
+        for (auto& done : restored) {
+            try {
+                done.get();
+            } catch (const std::exception& e) {
+                Log::Error("HeadlessBackend", std::string("cannot read a picture back: ") + e.what());
+            }
+        }
+    }
+}
+
+}  // namespace
+
 Image HeadlessBackend::ReadFrame() {
+    RestorePixelsOf(_lastList);
     const ScreenRect picture = PictureRect();
     const glm::ivec2 size = PictureSize();
     if (_renderer.Size() != size) _renderer.Resize(size.x, size.y);

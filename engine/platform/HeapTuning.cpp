@@ -15,9 +15,14 @@ namespace engine {
 // reach of every other thread. A few shared heaps reuse what any of them let go; with as many as
 // there are picture workers, threads seldom wait on each other's locks (with two, the workers'
 // start-up work took longer for no less memory).
+// Fixing the mapping threshold also fixes the trim threshold at its small default (128 KB), which the
+// C library would otherwise raise with the mapping threshold: a frame's drawing buffers then gave the
+// top of the heap back and took it again some fifty times a frame, one system call each. A couple of
+// megabytes kept at the top end that; larger blocks have mappings of their own and go back anyway.
 void TuneHeapForPictures() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnMappingBytes));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptHeapTopBytes));
     mallopt(M_ARENA_MAX, kSharedHeaps);
 #endif
 }

@@ -10,8 +10,10 @@ namespace engine {
 inline constexpr size_t kOwnMappingBytes = size_t{1} << 18;
 // The heaps all threads share.
 inline constexpr int kSharedHeaps = 4;
+// Free memory at the top of the heap kept for the next blocks instead of given back at once.
+inline constexpr size_t kKeptHeapTopBytes = size_t{2} << 20;
 
-// Sets both, once at the start before the worker threads exist (a thread keeps the heap it took
+// Sets them, once at the start before the worker threads exist (a thread keeps the heap it took
 // first). Does nothing where the C library has no such settings.
 void TuneHeapForPictures();
 

@@ -29,6 +29,12 @@ SDL_Color ToSdl(Color c) {
     return {b.r, b.g, b.b, b.a};
 }
 
+ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -106,10 +112,51 @@ void SdlBackend::WarmUp(Color firstColor) {
     const SDL_Rect one{0, 0, 1, 1};
     (void)SDL_RenderReadPixels(_renderer, &one, kPixelFormat, &pixel, static_cast<int>(sizeof(Rgba8)));
     if (texture) SDL_DestroyTexture(texture);
+    _keepsShownFrame = FindWhetherShownFrameIsKept();
     const SDL_Color first = ToSdl(firstColor);
     SDL_SetRenderDrawColor(_renderer, first.r, first.g, first.b, 255);
     SDL_RenderClear(_renderer);
     SDL_RenderPresent(_renderer);
+}
+
+bool SdlBackend::FindWhetherShownFrameIsKept() {
+    // Two frames of two colours, each read back after it was shown: a renderer that draws on the
+    // picture it showed gives the colour of the frame just shown both times; one that swaps between
+    // pictures gives the colour before, and one that starts afresh gives whatever it starts with.
+    const Rgba8 colours[2] = {{40, 90, 140, 255}, {140, 40, 90, 255}};
+    const glm::ivec2 size = ScreenSize();
+    if (size.x <= 0 || size.y <= 0) return false;
+    const SDL_Rect corners[2] = {{0, 0, 1, 1}, {size.x - 1, size.y - 1, 1, 1}};
+    for (const Rgba8& colour : colours) {
+        SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderClear(_renderer);
+        SDL_RenderPresent(_renderer);
+        for (const SDL_Rect& corner : corners) {
+            Rgba8 read;
+            if (SDL_RenderReadPixels(_renderer, &corner, kPixelFormat, &read,
+                                     static_cast<int>(sizeof(Rgba8))) != 0 ||
+                !(read == colour))
+                return false;
+        }
+    }
+    return true;
+}
+
+ScreenRect SdlBackend::ChangedArea(const DrawList& list, Color clearColor, const ScreenRect& picture,
+                                   glm::ivec2 screen) const {
+    const ScreenRect whole{0, 0, screen.x, screen.y};
+    const auto items = list.Items(), shown = _shown.Items();
+    // What lies around the picture is drawn only with a whole frame.
+    if (!_keepsShownFrame || !_shownValid || !(picture == _shownPicture) || !(clearColor == _shownClear) ||
+        items.size() != shown.size() || !Surround().SameAs(_shownSurround))
+        return whole;
+    ScreenRect changed;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!DrawList::SameItem(items[i], shown[i]))
+            changed = Union(changed,
+                            Union(ItemTouchedPixels(items[i], screen), ItemTouchedPixels(shown[i], screen)));
+    // The same list asked to be drawn again (a screenshot's frame): all of it.
+    return changed.Empty() ? whole : Intersection(changed, whole);
 }
 
 SdlBackend::~SdlBackend() {
@@ -163,8 +210,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Pointer& pointer, const Pla
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SHOWN ||
                 event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 _redraw = true;
+                _shownValid = false;
+            }
             break;
         // Touches also arrive as synthetic mouse events; those are skipped, the finger events count.
         case SDL_MOUSEMOTION:
@@ -334,10 +383,23 @@ void SdlBackend::Draw(const DrawList& list, Color clearColor) {
     const ScreenRect picture = PictureRect();
     const glm::ivec2 screen = PictureSize();
     const glm::ivec2 output = ScreenSize();
+    const ScreenRect area = ChangedArea(list, clearColor, picture, screen);
+    const bool inPart = !(area == ScreenRect{0, 0, screen.x, screen.y});
     PrepareItems(list, screen);
     SDL_Color clear = ToSdl(clearColor);
     SDL_Rect viewport{picture.x0, picture.y0, screen.x, screen.y};
-    if (picture == ScreenRect{0, 0, output.x, output.y}) {
+    if (inPart) {
+        // Over the picture shown last: only where this list differs, its clear colour where no
+        // opaque item covers it, then every item that reaches there, clipped to it.
+        SDL_RenderSetViewport(_renderer, &viewport);
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        for (const ScreenRect& r : _visible.Uncovered(area)) {
+            const SDL_Rect fill{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            SDL_RenderFillRect(_renderer, &fill);
+        }
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    } else if (picture == ScreenRect{0, 0, output.x, output.y}) {
         // No bars: the clear colour is the window's.
         SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(_renderer);
@@ -373,7 +435,8 @@ void SdlBackend::Draw(const DrawList& list, Color clearColor) {
         const ScreenRect own = ItemPixelBounds(item, screen);
         const bool whole = parts.size() == 1 && parts[0] == _itemCovers[n].bounds;
         for (const ScreenRect& part : parts) {
-            const ScreenRect& clip = whole ? own : part;
+            const ScreenRect clip = Intersection(whole ? own : part, area);
+            if (clip.Empty()) continue;
             if (texture != batchTexture || clip != batchClip) {
                 Flush(batchTexture, batchClip);
                 batchTexture = texture;
@@ -388,6 +451,12 @@ void SdlBackend::Draw(const DrawList& list, Color clearColor) {
         _hidden += !_itemCovers[n].bounds.Empty() && _visible.Parts(n).empty();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderSetViewport(_renderer, nullptr);
+    _shown = list;
+    _shownSurround = Surround();
+    _shownClear = clearColor;
+    _shownPicture = picture;
+    _shownValid = true;
+    _lastDrawnArea = area;
 }
 
 Image SdlBackend::ReadFrame() {

@@ -2,8 +2,10 @@
 // The desktop backend: a resizable SDL window with an SDL_Renderer (vsync, linear filtering) that draws
 // the list's triangles with SDL_RenderGeometry. Textures are uploaded on first use and afterwards
 // only in the rectangle marked changed; an upload notes which texels are fully opaque, so what an
-// opaque picture hides is not drawn (engine/render/Occlusion.h). The mouse and the first touch feed
-// the pointer.
+// opaque picture hides is not drawn (engine/render/Occlusion.h). Where the renderer keeps the last
+// frame it showed to draw the next one over (a software renderer does), a frame draws only the part of
+// the picture where its list differs from the last one drawn. The mouse and the first touch feed the
+// pointer.
 #include <SDL.h>
 
 #include <memory>
@@ -54,6 +56,12 @@ public:
     PixelRect LastUploadRect() const { return _lastUpload; }
     // Items of the last drawn list left out whole, hidden under opaque ones drawn after them.
     size_t HiddenItemCount() const { return _hidden; }
+    // Whether the renderer starts each frame on the picture it showed last, so a frame may draw in
+    // part (found out when the window opens).
+    bool KeepsShownFrame() const { return _keepsShownFrame; }
+    // The part of the picture the last Draw painted, in picture pixels: all of it, or where its list
+    // differed from the one drawn before.
+    ScreenRect LastDrawnArea() const { return _lastDrawnArea; }
 
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
@@ -61,6 +69,10 @@ public:
 
 private:
     void WarmUp(Color firstColor);
+    bool FindWhetherShownFrameIsKept();
+    // Where the list differs from the last one drawn, or the whole picture when it must all be drawn.
+    ScreenRect ChangedArea(const DrawList& list, Color clearColor, const ScreenRect& picture,
+                           glm::ivec2 screen) const;
     void HandleEvent(const SDL_Event& event, Pointer& pointer, const PlatformCallbacks& callbacks);
     glm::vec2 WindowToPixels(float x, float y) const;
     glm::vec2 ScreenToPicture(glm::vec2 screen) const;
@@ -83,6 +95,14 @@ private:
     PixelRect _lastUpload;
     uint64_t _uploads = 0;
     bool _redraw = true;  // the first frame always shows
+    bool _keepsShownFrame = false;
+    // The last list drawn, what it was drawn over and where; invalid: the picture shown is not its.
+    DrawList _shown;
+    DrawList _shownSurround;
+    Color _shownClear;
+    ScreenRect _shownPicture;
+    bool _shownValid = false;
+    ScreenRect _lastDrawnArea;
 };
 
 }  // namespace engine

@@ -114,15 +114,15 @@ bool SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
 
 }  // namespace
 
+bool DrawList::SameItem(const DrawItem& a, const DrawItem& b) {
+    return a.texture == b.texture && a.textureVersion == b.textureVersion && a.clipMin == b.clipMin &&
+           a.clipMax == b.clipMax && SameVertices(a.vertices, b.vertices);
+}
+
 bool DrawList::SameAs(const DrawList& other) const {
     if (_count != other._count) return false;
-    for (size_t i = 0; i < _count; ++i) {
-        const DrawItem& a = _items[i];
-        const DrawItem& b = other._items[i];
-        if (a.texture != b.texture || a.textureVersion != b.textureVersion || a.clipMin != b.clipMin ||
-            a.clipMax != b.clipMax || !SameVertices(a.vertices, b.vertices))
-            return false;
-    }
+    for (size_t i = 0; i < _count; ++i)
+        if (!SameItem(_items[i], other._items[i])) return false;
     return true;
 }
 

@@ -75,6 +75,8 @@ public:
     // Draws exactly the same picture as the other list would, given the same clear colour: the same
     // items in the same order with the same vertices, clips and textures at the same content version.
     bool SameAs(const DrawList& other) const;
+    // Whether two items draw exactly the same pixels (where nothing else differs).
+    static bool SameItem(const DrawItem& a, const DrawItem& b);
 
     // Helpers for the common case: a quad given its four corners (top-left, top-right, bottom-right,
     // bottom-left in screen space) and the matching uv rectangle.

@@ -256,9 +256,11 @@ std::shared_ptr<Texture> DeferredPictureTexture(const std::string& path, int wid
 }
 
 std::shared_ptr<Texture> LoadTexture(const std::string& path, float scale) {
-    if (IsSvgPath(path))
-        if (std::shared_ptr<Texture> uploaded = PicturePreparer::Shared().TakeUploaded(path, scale))
-            return uploaded;
+    if (IsSvgPath(path)) {
+        PicturePreparer& preparer = PicturePreparer::Shared();
+        if (std::shared_ptr<Texture> uploaded = preparer.TakeUploaded(path, scale)) return uploaded;
+        if (std::shared_ptr<Texture> waiting = preparer.TakeWaiting(path, scale)) return waiting;
+    }
     return PictureTexture(path, LoadImageFile(path, scale), scale);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Rasterising an SVG is the slow part of loading a level (a full-screen picture takes tens of
-// milliseconds). Its pixels are kept in a folder (the data folder's "picture-cache"), one file per
-// picture, named by the SVG's content and the size it was drawn at: a changed drawing gets a new
-// entry, and reading an entry costs a fraction of drawing it again. An entry that does not read back
-// whole (cut short, overwritten, another format) is ignored and written anew.
+// milliseconds). Its pixels are kept in a folder (the cache folder's "picture-cache"), packed with
+// LZ4, one file per picture, named by what it was drawn from: the SVG's content, the size it was drawn
+// at and the drawing code of the build. A changed drawing gets a new entry, and reading an entry costs
+// a fraction of drawing it again. An entry that does not read back whole (cut short, overwritten,
+// another format) or that was drawn from something else (stale) is ignored and written anew.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

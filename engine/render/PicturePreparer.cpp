@@ -84,6 +84,11 @@ PictureCache PicturePreparer::Cache() const {
     return _cache;
 }
 
+void PicturePreparer::SetPixelsWaitUntilNeeded(bool wait) {
+    std::lock_guard lock(_mutex);
+    _pixelsWait = wait;
+}
+
 void PicturePreparer::Prepare(const std::vector<std::string>& paths,
                               const std::vector<std::string>& onDemand) {
     std::lock_guard lock(_mutex);
@@ -188,6 +193,26 @@ bool PicturePreparer::UploadAhead(const std::vector<std::string>& paths, size_t 
         upload(*texture);
     // The frame that sends the last of them is not the one that builds the scene too.
     return all;
+}
+
+std::shared_ptr<Texture> PicturePreparer::TakeWaiting(const std::string& path, float scale) {
+    Picture picture;
+    {
+        std::lock_guard lock(_mutex);
+        if (!_pixelsWait) return nullptr;
+        auto it = _pictures.find(path);
+        if (it == _pictures.end() || it->second.scale != scale || !it->second.drawn.valid()) {
+            // Not prepared (a picture of the interface that stays between scenes, say): drawn into
+            // the cache here unless it is there already.
+            picture.cache = _cache;
+        } else {
+            picture = std::move(it->second);
+            _pictures.erase(it);
+        }
+    }
+    if (picture.failure) std::rethrow_exception(picture.failure);
+    return MakeTexture(path, picture.drawn.valid() ? picture.drawn.get() : Draw(path, scale, picture.cache),
+                       picture.cache, scale, true);
 }
 
 std::shared_ptr<Texture> PicturePreparer::TakeUploaded(const std::string& path, float scale) {

@@ -35,6 +35,10 @@ public:
     // Where drawn pictures are kept between runs; also used by pictures loaded without preparing.
     void SetCache(PictureCache cache);
     PictureCache Cache() const;
+    // Whether a prepared picture waiting in the cache becomes a texture without its pixels, read back
+    // when something first needs them (TakeWaiting). For a renderer that draws only when asked for a
+    // frame (headless): then only the pictures of the frames it is asked for are read.
+    void SetPixelsWaitUntilNeeded(bool wait);
 
     // Starts drawing the SVG files of the list (full paths) that are neither prepared nor being
     // prepared, each at the scale it loads at (PictureScaleOfFile); other files are left to load as
@@ -63,6 +67,13 @@ public:
     // The texture UploadAhead made of the file's picture at that scale; null when it made none. A
     // picture that could not be drawn rethrows its ImageFileError.
     std::shared_ptr<Texture> TakeUploaded(const std::string& path, float scale);
+    // With SetPixelsWaitUntilNeeded: the texture of the file's picture at that scale, made from its
+    // cache entry's size without its pixels, which it reads back when first needed. A prepared
+    // picture is taken (waiting for it if it is still being drawn); one that was not is drawn into
+    // the cache first when it has no entry there. A picture with no entry to wait in is made into a
+    // texture with its pixels. Null when its entry was spoilt, or pixels do not wait. A picture that
+    // could not be drawn throws its ImageFileError.
+    std::shared_ptr<Texture> TakeWaiting(const std::string& path, float scale);
     // Forgets, for one earlier Prepare of this list, the pictures nobody took; one still being drawn
     // is left to its worker and thrown away when done.
     void Drop(const std::vector<std::string>& paths);
@@ -89,6 +100,7 @@ private:
 
     mutable std::mutex _mutex;
     PictureCache _cache;
+    bool _pixelsWait = false;
     std::map<std::string, Picture> _pictures;
     // Last: their threads stop before the rest goes.
     WorkerPool _workers;

@@ -59,17 +59,25 @@ struct TempDir {
     ~TempDir() { std::filesystem::remove_all(path); }
 };
 
-TEST(ApplicationInfo, DataFolderFollowsXdgHomeOrTheOverride) {
+// An environment of the test's own, read through the lookup the application info takes, with a home
+// folder and an executable that names its folder "kitchen".
+struct ApplicationFolders : ::testing::Test {
     TempDir tmp;
     std::map<std::string, std::string> env;
-    auto lookup = [&](const char* name) -> const char* {
+    DesktopApplicationInfo::EnvLookup lookup = [this](const char* name) -> const char* {
         auto it = env.find(name);
         return it == env.end() ? nullptr : it->second.c_str();
     };
-    env["HOME"] = (tmp.path / "home").string();
-    env["XDG_DATA_HOME"] = (tmp.path / "xdg").string();
     DesktopAppOptions named;
-    named.gameFolder = "kitchen";  // the executable names its folder
+
+    void SetUp() override {
+        env["HOME"] = (tmp.path / "home").string();
+        named.gameFolder = "kitchen";  // the executable names its folder
+    }
+};
+
+TEST_F(ApplicationFolders, DataFolderFollowsXdgHomeOrTheOverride) {
+    env["XDG_DATA_HOME"] = (tmp.path / "xdg").string();
     EXPECT_EQ(DesktopApplicationInfo(named, lookup).PersistentDataPath(), tmp.path / "xdg" / "kitchen");
     EXPECT_TRUE(std::filesystem::is_directory(tmp.path / "xdg" / "kitchen"));
 
@@ -88,6 +96,23 @@ TEST(ApplicationInfo, DataFolderFollowsXdgHomeOrTheOverride) {
     EXPECT_TRUE(info.IsEditor());
     EXPECT_FALSE(DesktopApplicationInfo({}, lookup).IsEditor());
     EXPECT_EQ(info.Version(), COOKING_VERSION);
+}
+
+TEST_F(ApplicationFolders, CacheFolderFollowsXdgCacheHomeOrStaysBesideAChosenDataFolder) {
+    env["XDG_DATA_HOME"] = (tmp.path / "xdg-data").string();
+    env["XDG_CACHE_HOME"] = (tmp.path / "xdg-cache").string();
+    EXPECT_EQ(DesktopApplicationInfo(named, lookup).CachePath(), tmp.path / "xdg-cache" / "kitchen");
+    EXPECT_NE(DesktopApplicationInfo(named, lookup).CachePath(),
+              DesktopApplicationInfo(named, lookup).PersistentDataPath());
+
+    env["XDG_CACHE_HOME"] = "relative/cache";  // not absolute: ignored
+    EXPECT_EQ(DesktopApplicationInfo(named, lookup).CachePath(), tmp.path / "home" / ".cache" / "kitchen");
+    env.erase("XDG_CACHE_HOME");
+    EXPECT_EQ(DesktopApplicationInfo(named, lookup).CachePath(), tmp.path / "home" / ".cache" / "kitchen");
+
+    DesktopAppOptions chosen = named;
+    chosen.dataDir = tmp.path / "chosen";
+    EXPECT_EQ(DesktopApplicationInfo(chosen, lookup).CachePath(), tmp.path / "chosen");
 }
 
 TEST(ShareSheet, DesktopCopiesTheLinkAndAnswersOnALaterFrame) {

@@ -2,7 +2,10 @@
 // from the content folder, input scripts playing them, the content check and the exit codes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/audio/AudioInstall.h"
 #include "engine/core/Log.h"
@@ -12,6 +15,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/InputScriptRunner.h"
+#include "engine/render/PicturePreparer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Content.h"
 #include "engine/sdk/HostInfo.h"
@@ -121,6 +125,38 @@ TEST_F(AppWithContent, TheEnginesServicesAreBoundBeforeTheGameInstalls) {
     EXPECT_TRUE(installed);
     EXPECT_EQ(backend->OpenedUrls(), (std::vector<std::string>{"https://example.org/recipes"}));
     EXPECT_EQ(backend->GetClipboardText(), "https://example.org/share");
+}
+
+// Drawn pictures can always be made again, so they are kept with the user's caches, away from the
+// saves; a data folder chosen on the command line keeps them beside it, leaving the user's own alone.
+TEST_F(AppWithContent, DrawnPicturesAreKeptInTheCacheFolderOrBesideAChosenDataFolder) {
+    struct Variable {
+        const char* name;
+        std::optional<std::string> was;
+    };
+    std::vector<Variable> variables{{"XDG_CACHE_HOME", {}}, {"XDG_DATA_HOME", {}}};
+    for (Variable& v : variables) {
+        if (const char* value = std::getenv(v.name)) v.was = value;
+        setenv(v.name, (folder.Path() / v.name).c_str(), 1);
+    }
+    std::filesystem::path withoutDataDir, withDataDir;
+    {
+        AppOptions o = Options(1);
+        o.dataDir.clear();
+        o.identity.dataFolder = "kitchen";
+        App app(o, std::make_shared<engine::HeadlessBackend>());
+        ASSERT_FALSE(app.Start().has_value());
+        withoutDataDir = engine::PicturePreparer::Shared().Cache().Folder();
+    }
+    {
+        App app(Options(1), std::make_shared<engine::HeadlessBackend>());
+        ASSERT_FALSE(app.Start().has_value());
+        withDataDir = engine::PicturePreparer::Shared().Cache().Folder();
+    }
+    for (const Variable& v : variables)
+        v.was ? setenv(v.name, v.was->c_str(), 1) : unsetenv(v.name);
+    EXPECT_EQ(withoutDataDir, folder.Path() / "XDG_CACHE_HOME" / "kitchen" / "picture-cache");
+    EXPECT_EQ(withDataDir, folder.Path() / "data" / "picture-cache");
 }
 
 TEST_F(AppWithContent, AScriptWaitsForALaterSceneAndDragsOnItsCollider) {

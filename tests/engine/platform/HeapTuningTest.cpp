@@ -1,11 +1,13 @@
 // The heap an app starts with gives back what a level's pictures freed: middle-sized blocks get their
 // own mapping even after a big picture was freed (which would otherwise raise the threshold), and the
-// threads that draw pictures share a few heaps instead of keeping one each.
+// threads that draw pictures share a few heaps instead of keeping one each; and memory freed at the
+// top of the heap stays there for the next frame instead of going back to the system each time.
 #include <gtest/gtest.h>
 
 // Only where the C library's heap is the one in use (an address sanitizer brings its own).
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
+#include <unistd.h>
 
 #include <barrier>
 #include <cstdio>
@@ -81,6 +83,36 @@ TEST(HeapTuning, AMiddleSizedPictureFreedGoesBackToTheSystemAfterABigOne) {
         std::exit(0);
     };
     EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+}
+
+// Where the main thread's heap ends now.
+uintptr_t HeapTop() {
+    return reinterpret_cast<uintptr_t>(sbrk(0));
+}
+
+TEST(HeapTuning, WhatAFrameFreesAtTheTopOfTheHeapStaysForTheNextFrame) {
+    // As a fresh process has it (a big block freed earlier in this one raised it since).
+    constexpr int kLibraryDefaultTrim = 128 * 1024;
+    mallopt(M_TRIM_THRESHOLD, kLibraryDefaultTrim);
+    StartAnApp();
+    // Blocks of a frame's drawing buffers: below the mapping threshold, so they come from the heap,
+    // together less than the heap keeps at its top. (This test runs on the main thread: its heap is
+    // the one that grows with sbrk.)
+    constexpr size_t kBlock = engine::kOwnMappingBytes - 16 * 1024;
+    constexpr size_t kBlocks = engine::kKeptHeapTopBytes / kBlock - 1;
+    static_assert(kBlocks >= 3);
+    const uintptr_t before = HeapTop();
+    std::vector<unsigned char*> blocks;
+    for (size_t i = 0; i < kBlocks; ++i) {
+        blocks.push_back(static_cast<unsigned char*>(std::malloc(kBlock)));
+        ASSERT_NE(blocks.back(), nullptr);
+        std::memset(blocks.back(), 1, kBlock);
+    }
+    const uintptr_t grown = HeapTop();
+    ASSERT_GT(grown, before) << "the blocks came from holes in the heap, not from its top";
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        std::free(*it);
+    EXPECT_EQ(HeapTop(), grown) << "the freed top of the heap went back to the system";
 }
 
 TEST(HeapTuning, ThreadsStartedLaterShareTheHeapsThereAre) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -499,6 +501,142 @@ TEST_F(SdlBackendTest, ClipboardRoundTrip) {
     SdlBackend backend(Small());
     backend.SetClipboardText("https://example.org/recipe");
     EXPECT_EQ(backend.GetClipboardText(), "https://example.org/recipe");
+}
+
+}  // namespace
+
+namespace {
+
+// A small scene: a picture over the whole window, a veiled panel, a button.
+struct SmallScene {
+    float buttonX = 200;
+    float veil = 0.5f;
+    bool corner = false;  // one more item, in the top-left corner
+};
+
+std::shared_ptr<engine::Texture> Backdrop() {
+    static const auto backdrop = [] {
+        auto texture = TopRedBottomBlue(32);
+        texture->SetKeepsPixels(true);  // repainted by a case below
+        return texture;
+    }();
+    return backdrop;
+}
+
+DrawList ListOf(const SmallScene& scene) {
+    DrawList list;
+    list.Add(rendertest::ScreenQuad({0, 0}, {320, 180}, Color::White(), Backdrop()));
+    list.Add(rendertest::ScreenQuad({40, 40}, {80, 80}, {0, 1, 0, scene.veil}));
+    list.Add(rendertest::ScreenQuad({scene.buttonX, 100}, {scene.buttonX + 40, 140}, {1, 1, 0, 1}));
+    if (scene.corner) list.Add(rendertest::ScreenQuad({0, 0}, {8, 8}, {0, 0, 1, 1}));
+    return list;
+}
+
+std::string Text(const engine::ScreenRect& r) {
+    return std::to_string(r.x0) + "," + std::to_string(r.y0) + " to " + std::to_string(r.x1) + "," +
+           std::to_string(r.y1);
+}
+
+// What changes from the first frame (the default scene) to the second.
+struct FrameChange {
+    const char* what;
+    std::function<SmallScene()> next;  // may repaint the backdrop too
+    bool inPart;                       // the second frame draws only where it changed
+    engine::ScreenRect expectedArea;   // where, when in part
+};
+
+void PrintTo(const FrameChange& change, std::ostream* out) {
+    *out << change.what;
+}
+
+class SdlBackendFrameChange : public SdlBackendTest, public ::testing::WithParamInterface<FrameChange> {};
+
+// A frame drawn in part over the last one is the same picture as the same list drawn whole, to the
+// last bit, and it draws no more than where its list changed.
+TEST_P(SdlBackendFrameChange, DrawsOnlyWhereTheListChangedAndShowsTheWholePicture) {
+    const Color clear = Color::FromBytes(30, 30, 30);
+    SdlBackend backend(Small());
+    ASSERT_TRUE(backend.KeepsShownFrame()) << "the dummy driver's software renderer keeps its frame";
+    backend.Draw(ListOf({}), clear);
+    backend.Present();
+    // A mark on the picture shown, where only a frame drawn whole paints again.
+    const SDL_Rect mark{310, 5, 1, 1};
+    SDL_SetRenderDrawColor(backend.Renderer(), 255, 0, 255, 255);
+    SDL_RenderFillRect(backend.Renderer(), &mark);
+    const DrawList next = ListOf(GetParam().next());
+    backend.Draw(next, clear);
+    const engine::Image drawn = backend.ReadFrame();
+    backend.Present();
+    const engine::ScreenRect whole{0, 0, 320, 180};
+    const engine::ScreenRect area = GetParam().inPart ? GetParam().expectedArea : whole;
+    EXPECT_EQ(Text(backend.LastDrawnArea()), Text(area));
+    const bool markPainted = area.x1 > mark.x && area.y0 <= mark.y;
+    EXPECT_EQ(drawn.At(mark.x, mark.y) == (Rgba8{255, 0, 0, 255}), markPainted)
+        << "painted again only where the list changed";
+
+    SdlBackend fresh(Small());
+    fresh.Draw(next, clear);
+    engine::Image expected = fresh.ReadFrame();
+    ASSERT_EQ(drawn.pixels.size(), expected.pixels.size());
+    if (!markPainted) expected.At(mark.x, mark.y) = Rgba8{255, 0, 255, 255};
+    EXPECT_TRUE(drawn.pixels == expected.pixels) << "differs from the list drawn whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, SdlBackendFrameChange,
+    ::testing::Values(
+        FrameChange{
+            "the button moved", [] { return SmallScene{.buttonX = 210}; }, true, {200, 100, 250, 140}},
+        FrameChange{
+            "the panel's veil lighter", [] { return SmallScene{.veil = 0.25f}; }, true, {40, 40, 80, 80}},
+        FrameChange{"the backdrop repainted",
+                    [] {
+                        Backdrop()->SetPixel(0, 0, Rgba8{0, 255, 0, 255});
+                        Backdrop()->Apply();
+                        return SmallScene{};
+                    },
+                    true,
+                    {0, 0, 320, 180}},
+        FrameChange{"one more item", [] { return SmallScene{.corner = true}; }, false, {}},
+        FrameChange{"nothing: drawn again as asked", [] { return SmallScene{}; }, false, {}}),
+    testsupport::PrintedName());
+
+// The bars are drawn with a whole frame only: a surround that changed with a picture changed in part
+// brings the whole frame, so the bars never keep the surround of the frame before.
+TEST_F(SdlBackendTest, ANewSurroundDrawsTheWholeFrame) {
+    const Color clear = Color::FromBytes(30, 30, 30);
+    SdlBackend backend(Small());
+    ASSERT_TRUE(backend.KeepsShownFrame());
+    backend.SetPictureRect({40, 0, 280, 180});
+    DrawList red, blue;
+    red.Add(rendertest::ScreenQuad({0, 0}, {320, 180}, {1, 0, 0, 1}));
+    blue.Add(rendertest::ScreenQuad({0, 0}, {320, 180}, {0, 0, 1, 1}));
+    backend.SetSurround(red);
+    backend.Draw(ListOf({}), clear);
+    backend.Present();
+    backend.SetSurround(blue);
+    backend.Draw(ListOf({.buttonX = 150}), clear);
+    const engine::Image frame = backend.ReadFrame();
+    backend.Present();
+    EXPECT_EQ(Text(backend.LastDrawnArea()), Text({0, 0, 240, 180}));
+    EXPECT_EQ(frame.At(20, 90), (Rgba8{0, 0, 255, 255})) << "the left bar";
+    EXPECT_EQ(frame.At(300, 90), (Rgba8{0, 0, 255, 255})) << "the right bar";
+}
+
+TEST_F(SdlBackendTest, AFrameAfterTheWindowWasExposedIsDrawnWhole) {
+    const Color clear = Color::FromBytes(30, 30, 30);
+    SdlBackend backend(Small());
+    backend.Draw(ListOf({}), clear);
+    backend.Present();
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(backend.Window());
+    SDL_PushEvent(&exposed);
+    engine::Pointer pointer;
+    backend.PollEvents(pointer, {});
+    backend.Draw(ListOf({.veil = 0.25f}), clear);
+    EXPECT_EQ(Text(backend.LastDrawnArea()), Text({0, 0, 320, 180})) << "the picture shown was lost";
 }
 
 }  // namespace

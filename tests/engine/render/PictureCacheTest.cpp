@@ -1,5 +1,5 @@
 // Drawn pictures kept between runs: an entry is read back instead of drawing the SVG again, and an
-// entry that does not read back whole is ignored and written anew.
+// entry that does not read back whole, or was drawn from something else, is ignored and written anew.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -118,6 +118,76 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"empty", [](std::string& b) { b.clear(); }, false},
                       Damage{"a size it does not have", [](std::string& b) { b[8] = 25; }, false}),
     testsupport::PrintedName());
+
+// An entry that reads back whole but was not drawn from this document at this scale by this build.
+struct StaleSource {
+    const char* what;
+    // Writes into `entry` what a cache folder could hold under its name.
+    std::function<void(PictureFiles& files, const std::filesystem::path& entry)> write;
+};
+
+const char* kOtherDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="16">)"
+                            R"(<rect x="0" y="0" width="24" height="16" fill="#20a040"/></svg>)";
+
+void PrintTo(const StaleSource& source, std::ostream* out) {
+    *out << source.what;
+}
+
+class StaleEntry : public PictureFiles, public ::testing::WithParamInterface<StaleSource> {};
+
+TEST_P(StaleEntry, IsNotTrustedAndIsDrawnAnew) {
+    const engine::Image fresh = engine::RasteriseSvg(path, kDrawing, 1.0f);
+    const auto entry = cache.EntryPath(kDrawing, 1.0f);
+    std::filesystem::create_directories(entry.parent_path());
+    GetParam().write(*this, entry);
+    ASSERT_TRUE(std::filesystem::exists(entry));
+
+    int width = 0, height = 0;
+    EXPECT_FALSE(cache.ReadSize(kDrawing, 1.0f, width, height)) << GetParam().what;
+    engine::Image image;
+    EXPECT_FALSE(cache.Read(kDrawing, 1.0f, image)) << GetParam().what;
+    EXPECT_EQ(Draw(image), 1u) << GetParam().what << ": drawn again";
+    EXPECT_EQ(image.pixels, fresh.pixels) << GetParam().what;
+    EXPECT_EQ(Draw(image), 0u) << GetParam().what << ": the entry was written anew";
+    EXPECT_EQ(image.pixels, fresh.pixels) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, StaleEntry,
+    ::testing::Values(StaleSource{"another drawing's entry under its name",
+                                  [](PictureFiles& files, const std::filesystem::path& entry) {
+                                      files.cache.Rasterise(files.path, kOtherDrawing, 1.0f);
+                                      std::filesystem::copy_file(files.cache.EntryPath(kOtherDrawing, 1.0f),
+                                                                 entry);
+                                  }},
+                      StaleSource{"the same drawing at another scale",
+                                  [](PictureFiles& files, const std::filesystem::path& entry) {
+                                      files.cache.Rasterise(files.path, kDrawing, 0.5f);
+                                      std::filesystem::copy_file(files.cache.EntryPath(kDrawing, 0.5f),
+                                                                 entry);
+                                  }},
+                      StaleSource{"raw pixels as earlier builds kept them",
+                                  [](PictureFiles& files, const std::filesystem::path& entry) {
+                                      const engine::Image drawn =
+                                          engine::RasteriseSvg(files.path, kDrawing, 1.0f);
+                                      std::string bytes = "CGPICT01";
+                                      const uint32_t size[2] = {static_cast<uint32_t>(drawn.width),
+                                                                static_cast<uint32_t>(drawn.height)};
+                                      const uint64_t sum = 0;
+                                      bytes.append(reinterpret_cast<const char*>(size), sizeof size);
+                                      bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+                                      bytes.append(reinterpret_cast<const char*>(drawn.pixels.data()),
+                                                   drawn.pixels.size() * sizeof(engine::Rgba8));
+                                      std::ofstream(entry, std::ios::binary) << bytes;
+                                  }}),
+    testsupport::PrintedName());
+
+TEST_F(PictureFiles, AnEntryIsKeptPackedInAFractionOfItsPixels) {
+    engine::Image image;
+    Draw(image);
+    const auto bytes = std::filesystem::file_size(cache.EntryPath(kDrawing, 1.0f));
+    EXPECT_LT(bytes, image.pixels.size() * sizeof(engine::Rgba8) / 2) << "two flat shapes pack well";
+}
 
 TEST_F(PictureFiles, APictureThatCannotBeDrawnIsReportedWhenItIsTaken) {
     folder.Write("broken.svg", "this is not a drawing");
