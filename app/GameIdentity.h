@@ -9,7 +9,9 @@ inline engine::AppIdentity GameIdentity() {
     return {.name = "cooking-game",
             .summary = "a cooking game, one dish per level",
             .windowTitle = "Cooking",
-            .dataFolder = "cooking-game"};
+            .dataFolder = "cooking-game",
+            // The start screen's wall (content/sprites/ui/start_backdrop.svg).
+            .windowColor = engine::Color::FromBytes(255, 217, 166)};
 }
 
 }  // namespace app

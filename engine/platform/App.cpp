@@ -164,8 +164,9 @@ std::optional<int> App::Start() {
             _backend = std::make_shared<HeadlessBackend>(_options.windowSize, _options.fixedStep);
         } else {
             try {
-                _backend = std::make_shared<SdlBackend>(
-                    SdlBackendOptions{_options.identity.windowTitle, _options.windowSize, _options.vsync});
+                _backend = std::make_shared<SdlBackend>(SdlBackendOptions{_options.identity.windowTitle,
+                                                                          _options.windowSize, _options.vsync,
+                                                                          _options.identity.windowColor});
             } catch (const BackendError& e) {
                 Log::Error(kTag, e.what());
                 return 1;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Color.h"
+
 namespace engine {
 
 // Who the game is. The engine names no game: the executable fills this in.
@@ -14,6 +16,9 @@ struct AppIdentity {
     std::string summary;        // one line about it in --help
     std::string windowTitle = "Game";
     std::string dataFolder = "game";  // its folder in the user's data home
+    // What a window shows from the moment it opens until the first frame is drawn: the first scene's
+    // own colour, so the player never looks at a black window while the game starts.
+    Color windowColor = Color::Black();
 };
 
 struct AppOptions {

@@ -37,8 +37,9 @@ public:
     virtual glm::ivec2 ScreenSize() const = 0;
 
     // The part of the screen the game's picture fills (engine/platform/PictureFit.h); the rest shows
-    // black bars. Draw lists are in picture pixels and land there, and pointer positions are reported from
-    // the picture's top-left corner. Empty (the default): the whole screen.
+    // the surround (the scene's backdrops, else black). Draw lists are in picture pixels and land there,
+    // and pointer positions are reported from the picture's top-left corner. Empty (the default): the
+    // whole screen.
     void SetPictureRect(ScreenRect rect) { _picture = rect; }
     ScreenRect PictureRect() const {
         if (!_picture.Empty()) return _picture;
@@ -49,6 +50,8 @@ public:
         const ScreenRect r = PictureRect();
         return {r.x1 - r.x0, r.y1 - r.y0};
     }
+    ScreenLayout Layout() const override { return {ScreenSize(), PictureRect()}; }
+    void SetSurround(const DrawList& surround) override { _surround = surround; }
 
     // Handles what arrived since the last call: the mouse and first touch go to the pointer (screen
     // pixels, origin at the top-left), focus changes and the quit request to the callbacks.
@@ -70,8 +73,13 @@ public:
     // Hands the address to the system's browser; false when that failed.
     virtual bool OpenUrl(const std::string& url) = 0;
 
+protected:
+    // The list SetSurround gave last, in screen pixels.
+    const DrawList& Surround() const { return _surround; }
+
 private:
     ScreenRect _picture;
+    DrawList _surround;
 };
 
 }  // namespace engine

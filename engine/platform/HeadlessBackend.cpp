@@ -10,7 +10,7 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(glm::ivec2 screenSize, float fixedStep)
-    : _size(screenSize), _step(fixedStep), _renderer(screenSize.x, screenSize.y) {}
+    : _size(screenSize), _step(fixedStep), _renderer(screenSize.x, screenSize.y), _surroundRenderer(0, 0) {}
 
 void HeadlessBackend::PollEvents(Pointer&, const PlatformCallbacks& callbacks) {
     auto queued = std::move(_queued);
@@ -74,7 +74,11 @@ Image HeadlessBackend::ReadFrame() {
     _renderer.Clear(_lastClear);
     _renderer.Draw(_lastList);
     if (size == _size) return _renderer.Target();
-    Image frame(_size.x, _size.y, Rgba8{0, 0, 0, 255});
+    // The surround over black, then the picture at its place.
+    if (_surroundRenderer.Size() != _size) _surroundRenderer.Resize(_size.x, _size.y);
+    _surroundRenderer.Clear(Color::Black());
+    _surroundRenderer.Draw(Surround());
+    Image frame = _surroundRenderer.Target();
     const Image& drawn = _renderer.Target();
     // Clamped: a screen resized since the picture was placed keeps what still fits.
     for (int y = std::max(0, -picture.y0); y < std::min(size.y, _size.y - picture.y0); ++y)

@@ -22,7 +22,7 @@ public:
         if (size != _size) _redraw = true;
         _size = size;
     }
-    // ReadFrame returns the whole screen: the picture at its place, black bars around it.
+    // ReadFrame returns the whole screen: the picture at its place, the surround around it.
     float FixedStep() const { return _step; }
 
     void PollEvents(Pointer& pointer, const PlatformCallbacks& callbacks) override;
@@ -54,6 +54,7 @@ private:
     glm::ivec2 _size;
     float _step;
     SoftwareRenderer _renderer;
+    SoftwareRenderer _surroundRenderer;  // the whole screen, when the picture leaves some of it free
     DrawList _lastList;
     Color _lastClear = Color::Black();
     int _framesDrawn = 0;

@@ -41,6 +41,16 @@ PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The item's whole triangles as SDL draws them. Texture rows are stored bottom-up, so v (0 at the top of
+// the picture) is flipped here.
+void AppendTriangles(std::vector<SDL_Vertex>& batch, const DrawItem& item) {
+    const size_t count = item.vertices.size() - item.vertices.size() % 3;
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& v = item.vertices[i];
+        batch.push_back(SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+    }
+}
+
 // An SDL texture keeps the Texture's rows as they are (row 0 at the bottom), so an upload is a plain
 // copy of the pixel array; the flip happens in the texture coordinates instead.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
@@ -69,16 +79,16 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _alive = std::make_shared<int>(0);
-    WarmUp();
+    WarmUp(options.firstColor);
     Log::Info("SdlBackend",
               "video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " + RendererName());
 }
 
-void SdlBackend::WarmUp() {
+void SdlBackend::WarmUp(Color firstColor) {
     // A software OpenGL renderer makes its drawing code on first use, which made the first frame
     // that showed pictures 30-50 ms longer. The kinds of drawing every frame does (a replacing fill, a
     // blended textured and untextured triangle) are drawn once here, read back so they really run,
-    // and a black frame shows until the first one.
+    // and the window shows its first colour until the first frame.
     SDL_Texture* texture = SDL_CreateTexture(_renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 2, 2);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -103,7 +113,8 @@ void SdlBackend::WarmUp() {
     (void)SDL_RenderReadPixels(_renderer, &one, kPixelFormat, &pixel, static_cast<int>(sizeof(Rgba8)));
     if (texture) SDL_DestroyTexture(texture);
     _keepsShownFrame = FindWhetherShownFrameIsKept();
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    const SDL_Color first = ToSdl(firstColor);
+    SDL_SetRenderDrawColor(_renderer, first.r, first.g, first.b, 255);
     SDL_RenderClear(_renderer);
     SDL_RenderPresent(_renderer);
 }
@@ -135,8 +146,9 @@ ScreenRect SdlBackend::ChangedArea(const DrawList& list, Color clearColor, const
                                    glm::ivec2 screen) const {
     const ScreenRect whole{0, 0, screen.x, screen.y};
     const auto items = list.Items(), shown = _shown.Items();
+    // What lies around the picture is drawn only with a whole frame.
     if (!_keepsShownFrame || !_shownValid || !(picture == _shownPicture) || !(clearColor == _shownClear) ||
-        items.size() != shown.size())
+        items.size() != shown.size() || !Surround().SameAs(_shownSurround))
         return whole;
     ScreenRect changed;
     for (size_t i = 0; i < items.size(); ++i)
@@ -325,6 +337,20 @@ void SdlBackend::Flush(SDL_Texture* texture, const ScreenRect& clip) {
     _batch.clear();
 }
 
+void SdlBackend::DrawSurround(const ScreenLayout& layout) {
+    const auto items = Surround().Items();
+    if (items.empty()) return;
+    for (const ScreenRect& part : layout.Surround()) {
+        for (const DrawItem& item : items) {
+            SDL_Texture* texture = item.texture ? UploadTexture(*item.texture) : nullptr;
+            if (item.texture && !texture) continue;
+            AppendTriangles(_batch, item);
+            Flush(texture, part);
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
 void SdlBackend::PrepareItems(const DrawList& list, glm::ivec2 screen) {
     _itemTextures.clear();
     _itemCovers.clear();
@@ -384,6 +410,7 @@ void SdlBackend::Draw(const DrawList& list, Color clearColor) {
         // relative to that viewport.
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
+        DrawSurround(Layout());
         SDL_RenderSetViewport(_renderer, &viewport);
         SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);  // replaces, as a clear does
@@ -415,13 +442,7 @@ void SdlBackend::Draw(const DrawList& list, Color clearColor) {
                 batchTexture = texture;
                 batchClip = clip;
             }
-            const size_t count = item.vertices.size() - item.vertices.size() % 3;
-            for (size_t i = 0; i < count; ++i) {
-                const Vertex& v = item.vertices[i];
-                // Texture rows are stored bottom-up, so v (0 at the top of the picture) is flipped here.
-                _batch.push_back(
-                    SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
-            }
+            AppendTriangles(_batch, item);
         }
     }
     Flush(batchTexture, batchClip);
@@ -431,6 +452,7 @@ void SdlBackend::Draw(const DrawList& list, Color clearColor) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderSetViewport(_renderer, nullptr);
     _shown = list;
+    _shownSurround = Surround();
     _shownClear = clearColor;
     _shownPicture = picture;
     _shownValid = true;

@@ -22,6 +22,7 @@ struct SdlBackendOptions {
     std::string title;  // the window's, from the app's identity
     glm::ivec2 windowSize{1280, 720};
     bool vsync = true;
+    Color firstColor = Color::Black();  // shown from the window's opening until the first frame
 };
 
 class SdlBackend : public Backend {
@@ -67,7 +68,7 @@ public:
     std::string RendererName() const;
 
 private:
-    void WarmUp();
+    void WarmUp(Color firstColor);
     bool FindWhetherShownFrameIsKept();
     // Where the list differs from the last one drawn, or the whole picture when it must all be drawn.
     ScreenRect ChangedArea(const DrawList& list, Color clearColor, const ScreenRect& picture,
@@ -76,6 +77,8 @@ private:
     glm::vec2 WindowToPixels(float x, float y) const;
     glm::vec2 ScreenToPicture(glm::vec2 screen) const;
     void Flush(SDL_Texture* texture, const ScreenRect& clip);
+    // The surround list into each part of the window outside the picture (whole-window coordinates).
+    void DrawSurround(const ScreenLayout& layout);
     // Uploads the list's textures and works out which parts of each item can show.
     void PrepareItems(const DrawList& list, glm::ivec2 screen);
 
@@ -95,6 +98,7 @@ private:
     bool _keepsShownFrame = false;
     // The last list drawn, what it was drawn over and where; invalid: the picture shown is not its.
     DrawList _shown;
+    DrawList _shownSurround;
     Color _shownClear;
     ScreenRect _shownPicture;
     bool _shownValid = false;

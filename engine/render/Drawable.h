@@ -8,6 +8,7 @@
 namespace engine {
 
 class Camera;
+struct ScreenLayout;
 
 struct RenderContext {
     const Camera* camera = nullptr;
@@ -23,6 +24,16 @@ public:
     virtual void Submit(DrawList& list, const RenderContext& ctx) const = 0;
     virtual SortingLayer GetSortingLayer() const = 0;
     virtual int GetSortingOrder() const = 0;
+};
+
+// A component that also shows in the surround: what lies around a picture that does not fill the screen
+// (engine/render/Screen.h). The render system finds it among the scene's components and asks it, each
+// frame there is a surround, for that part of the frame in screen pixels.
+class SurroundDrawable {
+public:
+    virtual ~SurroundDrawable() = default;
+    virtual void SubmitSurround(DrawList& list, const Camera& camera, const ScreenLayout& layout,
+                                uint64_t hierarchyIndex) const = 0;
 };
 
 }  // namespace engine

@@ -31,11 +31,14 @@ const std::vector<RenderSystem::Found>& RenderSystem::Drawables() const {
     if (_found.scene == scene && _found.hierarchy == hierarchy && _found.activation == activation)
         return _found.list;
     _found.list.clear();
+    _found.surround.clear();
     auto visit = [&](const Object& object) {
         for (const auto& component : object.Components()) {
             if (!component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;
             if (const Drawable* drawable = component->AsDrawable())
                 _found.list.push_back({HandleOf(*component), drawable});
+            if (const auto* surround = dynamic_cast<const SurroundDrawable*>(component.get()))
+                _found.surround.push_back({HandleOf(*component), surround});
         }
         return true;
     };
@@ -45,6 +48,25 @@ const std::vector<RenderSystem::Found>& RenderSystem::Drawables() const {
     _found.hierarchy = hierarchy;
     _found.activation = activation;
     return _found.list;
+}
+
+const std::vector<RenderSystem::FoundSurround>& RenderSystem::SurroundDrawables() const {
+    (void)Drawables();  // one walk finds both
+    return _found.surround;
+}
+
+void RenderSystem::BuildSurround(DrawList& list, const ScreenLayout& layout) const {
+    list.Clear();
+    const Camera* camera = _world.ProjectContainer().TryResolve<Camera>();
+    if (!camera || !layout.HasSurround()) return;
+    uint64_t index = 0;
+    for (const FoundSurround& found : SurroundDrawables()) {
+        Component* component = found.component.Get();
+        if (!component || !component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;
+        _world.SafeCall(*component, "SubmitSurround",
+                        [&] { found.drawable->SubmitSurround(list, *camera, layout, index++); });
+    }
+    list.Sort();
 }
 
 void RenderSystem::BuildFrame(DrawList& list) const {
@@ -68,16 +90,20 @@ void RenderSystem::BuildFrame(DrawList& list) const {
 
 void RenderSystem::Render() {
     std::swap(_list, _previous);
+    std::swap(_surround, _previousSurround);
     BuildFrame(_list);
     _drewLastFrame = false;
     Screen* backend = _world.ProjectContainer().TryResolve<Screen>();
+    BuildSurround(_surround, backend ? backend->Layout() : ScreenLayout{});
     if (!backend) return;
     // Either the previous list was drawn, or it matched the one that was: equal to it, this frame
     // shows what the screen already shows.
     const bool exposed = backend->TakeRedrawRequest();
     const bool requested = std::exchange(_redraw, false);
-    const bool unchanged = _drawnAny && _clear == _drawnClear && _list.SameAs(_previous);
+    const bool unchanged =
+        _drawnAny && _clear == _drawnClear && _list.SameAs(_previous) && _surround.SameAs(_previousSurround);
     if (unchanged && !exposed && !requested) return;
+    backend->SetSurround(_surround);
     backend->Draw(_list, _clear);
     _drawnClear = _clear;
     _drawnAny = true;

@@ -4,13 +4,17 @@
 // z, hierarchy) and handed to the Screen (the backend), unless it would draw exactly the picture already
 // on screen (then the frame is neither drawn nor presented, which saves a phone's battery on an idle
 // screen). The camera and the screen come from the project container (without a camera nothing is
-// drawn; without a screen the list is only built, as tests like it).
+// drawn; without a screen the list is only built, as tests like it). When the picture leaves part of the
+// screen free, the components that show there too (SurroundDrawable: the scene's backdrop, a panel's veil)
+// submit into a second list for that surround.
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
 #include "engine/objects/World.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -26,8 +30,11 @@ public:
 
     // Builds the sorted list of the world as it stands now.
     void BuildFrame(DrawList& list) const;
-    // The list of the last rendered frame.
+    // Builds the surround list for that screen (empty when the picture fills it).
+    void BuildSurround(DrawList& list, const ScreenLayout& layout) const;
+    // The list of the last rendered frame, and its surround.
     const DrawList& LastFrame() const { return _list; }
+    const DrawList& LastSurround() const { return _surround; }
     // Whether the last frame went to the backend; the app presents only those.
     bool DrewLastFrame() const { return _drewLastFrame; }
     // The next frame is drawn even if it shows nothing new (a screenshot reads it).
@@ -43,6 +50,11 @@ private:
         const Drawable* drawable;  // the same component, read only while the handle is alive
     };
     const std::vector<Found>& Drawables() const;
+    struct FoundSurround {
+        Handle<Component> component;
+        const SurroundDrawable* drawable;  // the same component, read only while the handle is alive
+    };
+    const std::vector<FoundSurround>& SurroundDrawables() const;
     void Render();
 
     World& _world;
@@ -50,6 +62,8 @@ private:
     bool _attached = true;
     DrawList _list;
     DrawList _previous;  // the list before _list; the two swap each frame and keep their storage
+    DrawList _surround;
+    DrawList _previousSurround;
     Color _clear = Color::Black();
     Color _drawnClear = Color::Black();
     bool _drawnAny = false;  // something was drawn since the backend started
@@ -58,6 +72,7 @@ private:
     // The drawables of the last walk and the versions it was made at.
     mutable struct {
         std::vector<Found> list;
+        std::vector<FoundSurround> surround;
         const Scene* scene = nullptr;
         uint64_t hierarchy = 0;
         uint64_t activation = 0;

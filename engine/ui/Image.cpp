@@ -1,5 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+
 #include <algorithm>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -43,6 +46,18 @@ void Image::Submit(DrawList& list, const RenderContext& ctx) const {
         }
         return {_triangles, Rect()->LocalRect(), uvMin, uvMax};
     });
+}
+
+void Image::SubmitSurround(DrawList& list, const Camera&, const ScreenLayout& layout,
+                           uint64_t hierarchyIndex) const {
+    const Canvas* canvas = GetCanvas();
+    const Color c = DrawColor();
+    if (!veilsSurround || !canvas || !(c.a > 0.0f) || !layout.HasSurround()) return;
+    DrawItem& item = list.Emplace();
+    item.key = {static_cast<int>(canvas->sortingLayer), canvas->sortingOrder, 0.0f, hierarchyIndex};
+    const glm::vec2 size(layout.size);
+    const glm::vec2 corners[4] = {{0.0f, 0.0f}, {size.x, 0.0f}, size, {0.0f, size.y}};
+    DrawList::AppendQuad(item.vertices, corners, {0.0f, 0.0f}, {1.0f, 1.0f}, c);
 }
 
 }  // namespace engine::ui

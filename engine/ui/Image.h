@@ -1,6 +1,9 @@
 #pragma once
 // An interface image: a sprite (or a plain rectangle of its colour when it has none) stretched over its
 // rectangle. A Filled image shows only fillAmount of itself (see ImageFill.h for the methods).
+//
+// An image that veils the surround (a panel's dim over the whole canvas) also lays its colour over what
+// lies around the picture when the picture does not fill the screen, so the dim reaches the screen's edges.
 #include <memory>
 
 #include "engine/render/SpriteTarget.h"
@@ -12,7 +15,7 @@ namespace engine::ui {
 
 enum class ImageType { Simple, Filled };
 
-class Image : public Graphic, public ISpriteTarget {
+class Image : public Graphic, public ISpriteTarget, public SurroundDrawable {
 public:
     AssetRef<Sprite> sprite;
     ImageType type = ImageType::Simple;
@@ -20,6 +23,7 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     float fillAmount = 1.0f;
+    bool veilsSurround = false;
 
     static constexpr auto Fields() {
         return std::tuple_cat(
@@ -27,7 +31,8 @@ public:
             std::tuple{Field("sprite", &Image::sprite), Field("type", &Image::type),
                        Field("fillMethod", &Image::fillMethod), Field("fillOrigin", &Image::fillOrigin),
                        Field("fillClockwise", &Image::fillClockwise),
-                       Field("fillAmount", &Image::fillAmount).Range(0, 1)});
+                       Field("fillAmount", &Image::fillAmount).Range(0, 1),
+                       Field("veilsSurround", &Image::veilsSurround)});
     }
 
     float FillAmount() const { return fillAmount; }
@@ -46,6 +51,9 @@ public:
     std::vector<glm::vec2> VisibleTriangles() const;
 
     void Submit(DrawList& list, const RenderContext& ctx) const override;
+    // A veil of its colour over the whole surround, when it veils it.
+    void SubmitSurround(DrawList& list, const Camera& camera, const ScreenLayout& layout,
+                        uint64_t hierarchyIndex) const override;
 
 private:
     std::shared_ptr<Sprite> _override;

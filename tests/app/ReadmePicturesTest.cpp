@@ -32,11 +32,17 @@ std::ostream& operator<<(std::ostream& os, const Picture& p) {
     return os << p.file;
 }
 
-// The remote configuration is ready at once, so a level is up 30 frames after the start.
+// The remote configuration is ready at once, so a level is up 30 frames after the start. A level's
+// picture is one line here, one row of the README's table and one line of its commands.
 const Picture kPictures[] = {
     {"level1.png", "Level1", 390},  // yogurt on the salad, the kiwi on top, blueberries and mint to go
     {"level2.png", "Level2", 405},  // the batter poured into the buttered pan
     {"level3.png", "Level3", 350},  // the tomato going onto the half-built burger
+    {"level4.png", "Level4", 400},  // the smoothie poured from the blender's jug into the glass
+    {"level5.png", "Level5", 200},  // the sauce half spread over the pizza base
+    {"level6.png", "Level6", 400},  // the cupcakes in the oven while its button is held
+    {"level7.png", "Level7", 500},  // the lattice laid over the apples, the glaze to go
+    {"level8.png", "Level8", 500},  // the spatula carrying the sugared cookies into the jar
     // The reward panel up, its two buttons waiting: the solution takes the coins a moment later.
     {"reward.png", "Level1", 795, "README.md", true, nullptr, "UI/Congratulation/Root/Window/RewardButton"},
     // The burger's second stage under each kind of bar, and the fruit salad's first page, open by itself.
@@ -106,6 +112,32 @@ TEST_P(ReadmePicture, IsShownInItsDocumentWithItsCommand) {
                   std::string::npos)
             << p.doc << " does not give the remote configuration of " << p.file;
     }
+}
+
+// Every picture the documents show from docs/images is one of the above: none goes stale unseen.
+TEST(ReadmePictures, EveryPictureTheDocumentsShowIsRenderedHere) {
+    struct Document {
+        const char* file;
+        const char* folder;  // how the document names docs/images
+    };
+    size_t shown = 0;
+    for (const Document d : {Document{"README.md", "docs/images/"}, Document{"docs/levels.md", "images/"}}) {
+        std::ifstream in(kDocs + d.file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string doc = text.str();
+        const std::string opening = std::string("](") + d.folder;
+        for (size_t at = doc.find(opening); at != std::string::npos; at = doc.find(opening, at + 1)) {
+            const size_t start = at + opening.size();
+            const std::string file = doc.substr(start, doc.find(')', start) - start);
+            ++shown;
+            const bool rendered =
+                std::any_of(std::begin(kPictures), std::end(kPictures),
+                            [&](const Picture& p) { return file == p.file && d.file == std::string(p.doc); });
+            EXPECT_TRUE(rendered) << d.file << " shows " << file << ", which no case here renders";
+        }
+    }
+    EXPECT_EQ(shown, std::size(kPictures));
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, ReadmePicture, ::testing::ValuesIn(kPictures), [](const auto& info) {

@@ -66,6 +66,16 @@ TEST_F(SdlBackendTest, DrawsTheSamePictureAsTheSoftwareRenderer) {
     EXPECT_EQ(sdl.At(150, 170), (Rgba8{30, 30, 30, 255}));  // outside it
 }
 
+// A window shows its first colour from the moment it opens, not black, until the game draws a frame.
+TEST_F(SdlBackendTest, AWindowShowsItsFirstColourUntilTheFirstFrame) {
+    engine::SdlBackendOptions options = Small();
+    options.firstColor = Color::FromBytes(255, 217, 166);
+    SdlBackend backend(options);
+    const engine::Image opened = backend.ReadFrame();
+    EXPECT_EQ(opened.At(0, 0), (Rgba8{255, 217, 166, 255}));
+    EXPECT_EQ(opened.At(319, 179), (Rgba8{255, 217, 166, 255}));
+}
+
 TEST_F(SdlBackendTest, UploadsATextureOnceAndThenOnlyTheChangedRectangle) {
     SdlBackend backend(Small());
     auto tex = TopRedBottomBlue(64);
@@ -420,6 +430,29 @@ TEST_F(SdlBackendTest, APictureWithBarsDrawsInItsPlaceAndThePointerCountsFromIts
     EXPECT_EQ(pointer.Position(), glm::vec2(120, 90));
 }
 
+// The bars show the surround list (window pixels), and only the bars: the picture is drawn as without it.
+TEST_F(SdlBackendTest, TheSurroundShowsInTheBarsAndNowhereElse) {
+    SdlBackend backend(Small());
+    backend.SetPictureRect({40, 0, 280, 180});
+    DrawList surround;
+    surround.Add(rendertest::ScreenQuad({0, 0}, {320, 180}, Color::White(), TopRedBottomBlue(8)));
+    backend.SetSurround(surround);
+    DrawList picture;
+    picture.Add(rendertest::ScreenQuad({0, 0}, {20, 180}, {0, 1, 0, 1}));
+    backend.Draw(picture, Color::FromBytes(30, 30, 30));
+    const engine::Image frame = backend.ReadFrame();
+    backend.Present();
+    EXPECT_EQ(frame.At(20, 40), (Rgba8{255, 0, 0, 255}));    // the left bar, upper half
+    EXPECT_EQ(frame.At(300, 140), (Rgba8{0, 0, 255, 255}));  // the right bar, lower half
+    EXPECT_EQ(frame.At(50, 90), (Rgba8{0, 255, 0, 255}));    // the picture's own first columns
+    EXPECT_EQ(frame.At(150, 40), (Rgba8{30, 30, 30, 255}));  // and its clear colour, not the surround
+
+    backend.SetSurround(DrawList{});
+    backend.Draw(picture, Color::FromBytes(30, 30, 30));
+    EXPECT_EQ(backend.ReadFrame().At(20, 40), (Rgba8{0, 0, 0, 255})) << "no surround: black bars";
+    backend.Present();
+}
+
 TEST_F(SdlBackendTest, QuitAndFocusReachTheCallbacks) {
     SdlBackend backend(Small());
     engine::Pointer pointer;
@@ -567,6 +600,28 @@ INSTANTIATE_TEST_SUITE_P(
         FrameChange{"one more item", [] { return SmallScene{.corner = true}; }, false, {}},
         FrameChange{"nothing: drawn again as asked", [] { return SmallScene{}; }, false, {}}),
     testsupport::PrintedName());
+
+// The bars are drawn with a whole frame only: a surround that changed with a picture changed in part
+// brings the whole frame, so the bars never keep the surround of the frame before.
+TEST_F(SdlBackendTest, ANewSurroundDrawsTheWholeFrame) {
+    const Color clear = Color::FromBytes(30, 30, 30);
+    SdlBackend backend(Small());
+    ASSERT_TRUE(backend.KeepsShownFrame());
+    backend.SetPictureRect({40, 0, 280, 180});
+    DrawList red, blue;
+    red.Add(rendertest::ScreenQuad({0, 0}, {320, 180}, {1, 0, 0, 1}));
+    blue.Add(rendertest::ScreenQuad({0, 0}, {320, 180}, {0, 0, 1, 1}));
+    backend.SetSurround(red);
+    backend.Draw(ListOf({}), clear);
+    backend.Present();
+    backend.SetSurround(blue);
+    backend.Draw(ListOf({.buttonX = 150}), clear);
+    const engine::Image frame = backend.ReadFrame();
+    backend.Present();
+    EXPECT_EQ(Text(backend.LastDrawnArea()), Text({0, 0, 240, 180}));
+    EXPECT_EQ(frame.At(20, 90), (Rgba8{0, 0, 255, 255})) << "the left bar";
+    EXPECT_EQ(frame.At(300, 90), (Rgba8{0, 0, 255, 255})) << "the right bar";
+}
 
 TEST_F(SdlBackendTest, AFrameAfterTheWindowWasExposedIsDrawnWhole) {
     const Color clear = Color::FromBytes(30, 30, 30);

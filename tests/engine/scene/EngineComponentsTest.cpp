@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Backdrop.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Content.h"
@@ -45,6 +46,7 @@ ComponentKind Kind() {
 const std::map<std::string, ComponentKind>& EngineComponents() {
     static const std::map<std::string, ComponentKind> kinds{
         {"SpriteRenderer", Kind<engine::SpriteRenderer>()},
+        {"Backdrop", Kind<engine::Backdrop>()},
         {"BoxCollider2D", Kind<engine::BoxCollider2D>()},
         {"CircleCollider2D", Kind<engine::CircleCollider2D>()},
         {"PolygonCollider2D", Kind<engine::PolygonCollider2D>()},
@@ -60,7 +62,7 @@ const std::map<std::string, ComponentKind>& EngineComponents() {
     return kinds;
 }
 
-// A kitchen level in small: a sprite with colliders, an animator and a sound, and a canvas with a
+// A kitchen level in small: a sprite with colliders, an animator, a sound and a backdrop, and a canvas with a
 // panel button, a label and a scroll list. Every field differs from its default.
 const char* kScene = R"({"objects": [
   {"name": "Kitchen", "components": [
@@ -71,7 +73,9 @@ const char* kScene = R"({"objects": [
     {"type": "CircleCollider2D", "fields": {"offset": [1, 0], "radius": 0.75}},
     {"type": "PolygonCollider2D", "fields": {"offset": [0, 1], "points": [[0, 0], [1, 0], [0, 1]]}},
     {"type": "Animator", "fields": {"controller": "anim/Blink.animator.json", "speed": 2}},
-    {"type": "AudioSource", "fields": {"clip": "sounds/pop.wav", "loop": true, "volume": 0.5, "music": true}}
+    {"type": "AudioSource", "fields": {"clip": "sounds/pop.wav", "loop": true, "volume": 0.5, "music": true}},
+    {"type": "Backdrop", "fields": {"repeatTop": 12, "repeatBottom": 30, "repeatLeft": 4.5, "repeatRight": 8,
+      "tint": "#c0c0c0"}}
   ]},
   {"name": "Canvas", "components": [
     {"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "sortingLayer": "Highlight", "sortingOrder": 4}}
@@ -80,7 +84,8 @@ const char* kScene = R"({"objects": [
       {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "pivot": [0, 1],
         "anchoredPosition": [10, -20], "sizeDelta": [-40, 120]}},
       {"type": "Image", "fields": {"color": "#102030", "raycastTarget": false, "sprite": "sprites/two.svg",
-        "type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 1, "fillClockwise": false, "fillAmount": 0.25}},
+        "type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 1, "fillClockwise": false, "fillAmount": 0.25,
+        "veilsSurround": true}},
       {"type": "Button", "fields": {"interactable": false, "transition": "SpriteSwap", "normalColor": "#eeeeee",
         "pressedColor": "#777777", "disabledColor": "#33333380", "pressedSprite": "sprites/two.svg#red"}}
     ]},

@@ -148,4 +148,26 @@ TEST(LevelUiContent, EveryButtonShowsItIsPressed) {
         EXPECT_TRUE(checked.contains(path)) << path;
 }
 
+// A dim laid over the whole interface (a panel's, the tutorials') darkens the whole screen, also what lies
+// around the picture on a screen of another shape: no dim stops at the picture's edge.
+TEST(LevelUiContent, EveryDimOverTheWholeInterfaceReachesTheScreensEdges) {
+    LevelUi f;
+    size_t dims = 0;
+    f.ui->VisitSubtree(true, [&](const Object& o) -> bool {
+        auto* image = o.GetComponent<engine::ui::Image>();
+        auto* rect = o.GetComponent<engine::ui::RectTransform>();
+        // A plain image over the whole interface is a dim, also while it is clear (one that fades in).
+        if (!image || !rect || image->GetSprite()) return true;
+        const bool wholeInterface = rect->AnchorMin() == glm::vec2(0, 0) &&
+                                    rect->AnchorMax() == glm::vec2(1, 1) &&
+                                    rect->SizeDelta() == glm::vec2(0, 0);
+        if (!wholeInterface) return true;
+        ++dims;
+        EXPECT_TRUE(image->veilsSurround) << o.Path();
+        return true;
+    });
+    // Settings, reward, recipe page, tutorials, rate us, invite friends, daily rewards.
+    EXPECT_GE(dims, 7u) << "the dims were not there to check";
+}
+
 }  // namespace
